@@ -1,0 +1,15 @@
+#pragma once
+// GBK <-> UTF-8. Files and fixed-width fields hold GBK bytes; text in memory and on screen is UTF-8.
+// What cannot be converted is substituted ('?'), never an error.
+#include <string>
+#include <string_view>
+
+namespace text {
+
+std::string gbk_to_utf8(std::string_view gbk);
+std::string utf8_to_gbk(std::string_view utf8);
+
+// The first n bytes of a GBK text, without a lead byte that the cut would leave dangling.
+std::string gbk_cut(std::string_view gbk, std::size_t n);
+
+} // namespace text
