@@ -67,3 +67,25 @@ private:
 };
 
 } // namespace kuvo
+
+namespace kuvo {
+
+// A large two-index table T[i, k] kept on the heap, i = 1..N1, k = 1..N2.
+template <typename T, int N1, int N2>
+class BigTable2 {
+public:
+    BigTable2() : items_(std::make_unique<std::array<T, std::size_t(N1) * N2>>()) {}
+    T& operator()(int i, int k) { return (*items_)[index(i, k)]; }
+    const T& operator()(int i, int k) const { return (*items_)[index(i, k)]; }
+
+private:
+    static std::size_t index(int i, int k)
+    {
+        if (i < 1 || i > N1 || k < 1 || k > N2)
+            throw RangeError();
+        return static_cast<std::size_t>(i - 1) * N2 + static_cast<std::size_t>(k - 1);
+    }
+    std::unique_ptr<std::array<T, std::size_t(N1) * N2>> items_;
+};
+
+} // namespace kuvo
