@@ -1,0 +1,176 @@
+#include "platform/forms/form.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+#include "platform/forms/application.h"
+#include "platform/forms/keys.h"
+
+namespace forms {
+
+// The top-level window of a form.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form& form) : form_(form) { setAttribute(Qt::WA_QuitOnClose, false); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        // The form decides what a frame close means; Qt must not hide the window by itself.
+        event->ignore();
+        form_.frame_closed();
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && form_.OnClick)
+            Application::guarded(form_.OnClick);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        // Only keys that reach the form itself, not keys a control passed on.
+        QWidget* focus = focusWidget();
+        if (focus && focus != this)
+            return;
+        int code = key_code(*event);
+        if (code && form_.OnKeyDown)
+            Application::guarded([&] { form_.OnKeyDown(code); });
+    }
+
+private:
+    Form& form_;
+};
+
+Form::Form(std::string class_name) : class_name_(std::move(class_name)), window_(std::make_unique<FormWindow>(*this))
+{
+    Application* app = Application::current();
+    if (!app)
+        throw std::logic_error("a form needs the application");
+    window_->setObjectName(QString::fromStdString(class_name_));
+    window_->setFocusPolicy(Qt::StrongFocus);
+    app->register_form(this);
+}
+
+Form::~Form()
+{
+    if (Application* app = Application::current())
+        app->unregister_form(this);
+    // Controls are members of the derived form and are gone already; their widgets were children.
+}
+
+QWidget* Form::window() const { return window_.get(); }
+QWidget* Form::client() const { return window_.get(); }
+
+void Form::set_caption(const std::string& caption) { window_->setWindowTitle(QString::fromStdString(caption)); }
+std::string Form::caption() const { return window_->windowTitle().toStdString(); }
+
+void Form::set_size(int width, int height) { window_->setFixedSize(width, height); }
+int Form::width() const { return window_->width(); }
+int Form::height() const { return window_->height(); }
+
+Control* Form::find_control(std::string_view name) const
+{
+    for (Control* c : controls_)
+        if (c->name() == name)
+            return c;
+    return nullptr;
+}
+
+void Form::remove_control(Control* c)
+{
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+}
+
+void Form::centre()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window_->move(area.center() - window_->rect().center());
+    }
+}
+
+ModalResult Form::show_modal()
+{
+    if (loop_)
+        throw std::logic_error("form " + class_name_ + " is shown modally already");
+    Application* app = Application::current();
+    QPointer<QWidget> below = app->active_form() ? app->active_form()->window() : nullptr;
+    modal_result_ = ModalResult::None;
+    close_pending_ = false;
+    window_->setWindowModality(Qt::ApplicationModal);
+    centre();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    app->push_modal(this);
+
+    QEventLoop loop;
+    loop_ = &loop;
+    if (OnActivate)
+        Application::guarded(OnActivate);
+    while (modal_result_ == ModalResult::None && !app->terminated())
+        loop.exec();
+    loop_ = nullptr;
+
+    app->pop_modal(this);
+    window_->hide();
+    window_->setWindowModality(Qt::NonModal);
+    close_pending_ = false;
+    if (below && below->isVisible())
+        Application::give_back_focus(below);
+    return modal_result_ == ModalResult::None ? ModalResult::Cancel : modal_result_;
+}
+
+void Form::set_modal_result(ModalResult result)
+{
+    modal_result_ = result;
+    if (result == ModalResult::None)
+        return;
+    if (loop_) {
+        close_pending_ = true;
+        loop_->exit();
+    } else {
+        hide();
+    }
+}
+
+void Form::close()
+{
+    Application* app = Application::current();
+    if (loop_) {
+        set_modal_result(ModalResult::Cancel);
+    } else if (app && app->main_form() == this) {
+        window_->hide();
+        app->terminate();
+    } else {
+        hide();
+    }
+}
+
+void Form::frame_closed() { close(); }
+
+void Form::show()
+{
+    centre();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void Form::hide() { window_->hide(); }
+
+bool Form::visible() const { return window_->isVisible(); }
+
+bool Form::closing() const { return close_pending_; }
+
+} // namespace forms

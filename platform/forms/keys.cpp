@@ -1,0 +1,50 @@
+#include "platform/forms/keys.h"
+
+#include <QKeyEvent>
+
+namespace forms {
+
+int key_code(const QKeyEvent& event)
+{
+    const int k = event.key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return 'A' + (k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return '0' + (k - Qt::Key_0);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
+        return key::F1 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return key::Backspace;
+    case Qt::Key_Tab: return key::Tab;
+    case Qt::Key_Backtab: return key::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return key::Enter;
+    case Qt::Key_Escape: return key::Escape;
+    case Qt::Key_Space: return key::Space;
+    case Qt::Key_Left: return key::Left;
+    case Qt::Key_Up: return key::Up;
+    case Qt::Key_Right: return key::Right;
+    case Qt::Key_Down: return key::Down;
+    case Qt::Key_Delete: return key::Delete;
+    default: return 0;
+    }
+}
+
+char32_t typed_char(const QKeyEvent& event)
+{
+    const int k = event.key();
+    if (k == Qt::Key_Backspace)
+        return 8;
+    if (k == Qt::Key_Return || k == Qt::Key_Enter)
+        return 13;
+    const QString text = event.text();
+    if (text.isEmpty())
+        return 0;
+    const char32_t c = text.toUcs4().value(0);
+    // Tab, Escape, Delete and control combinations (Ctrl+V gives 0x16) type nothing.
+    if (c < 0x20 || c == 0x7f)
+        return 0;
+    return c;
+}
+
+} // namespace forms
