@@ -1,0 +1,36 @@
+#pragma once
+// The project file (.kuv): the whole project as CR LF text in GBK, which is at the same time the input
+// deck of the static analysis. One writer and one reader; the structure part (everything up to the
+// girder support bars) has a function of its own, which the initial-state program reads too.
+#include <filesystem>
+#include <string>
+
+#include "platform/text/lines.h"
+#include "platform/text/token_reader.h"
+#include "project.h"
+
+namespace model {
+
+// Raises kuvo::RunError, naming the stage and the load kind, when a table of the model would be
+// written in a way that does not read back as it is (for example a concentrated-load row before the
+// last that carries the count as its number); nothing is written then.
+void check_project_writable(const Project& p);
+
+// The whole file's bytes for the model. The model is not changed: the cable element types are
+// written as the type minus 2 (types above 1) without lowering them in the model.
+std::string project_file_text(const Project& p);
+
+// Checks the model, then writes the file safely (a temporary file renamed over the old one), so a
+// refused or failed save leaves the earlier file as it was. Raises kuvo::RunError / kuvo::InOutError.
+void write_project(const Project& p, const std::filesystem::path& file);
+
+// Items 1 to 44: the strings, header, saddles, cable, towers, girder, hangers and support bars.
+void write_project_structure(const Project& p, text::LineWriter& out);
+void read_project_structure(Project& p, text::TokenReader& in);
+
+// Fills the model from a project file. Raises kuvo::InOutError when the file cannot be read, and
+// "Invalid numeric input" or "Range check error" on a bad file, leaving the model as far as it got.
+void read_project(Project& p, const std::filesystem::path& file);
+void read_project_text(Project& p, std::string data);
+
+} // namespace model

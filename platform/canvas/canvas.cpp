@@ -1,0 +1,369 @@
+#include "platform/canvas/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
+
+#include "fonts.h"
+#include "raster.h"
+
+namespace canvas {
+
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+
+// Shapes with coordinates this far outside the picture are cut before they reach the painter,
+// whose rasteriser works in a limited fixed-point range.
+constexpr double kMargin = 64;
+
+QColor qcolor(Color c) { return QColor(c.r, c.g, c.b); }
+
+// Where one drawing call paints: the picture itself (copy mode) or the XOR layer.
+struct Target {
+    QImage& image;
+    QRect clip;
+
+    void plot(int x, int y, Color c)
+    {
+        reinterpret_cast<std::uint32_t*>(image.scanLine(y))[x] = kOpaque | c.rgb();
+    }
+    // A painter without anti-aliasing, limited to the clip.
+    std::unique_ptr<QPainter> painter()
+    {
+        auto p = std::make_unique<QPainter>(&image);
+        p->setRenderHint(QPainter::Antialiasing, false);
+        p->setClipRect(clip);
+        return p;
+    }
+    QRectF reach(double pen_width) const
+    {
+        const double m = kMargin + pen_width;
+        return QRectF(clip.left() - m, clip.top() - m, clip.width() + 2 * m, clip.height() + 2 * m);
+    }
+};
+
+QPen qpen(const Pen& pen)
+{
+    QPen q(qcolor(pen.color));
+    q.setWidth(std::max(1, pen.width));
+    q.setCapStyle(Qt::RoundCap);
+    q.setJoinStyle(Qt::RoundJoin);
+    return q;
+}
+
+// One segment with the pen: one-pixel pens by the canvas's own line rule, wider ones by the painter.
+void segment(Target& t, const Pen& pen, Point a, Point b)
+{
+    if (pen.width <= 1) {
+        line_pixels(a.x, a.y, b.x, b.y, t.clip, [&](int x, int y) { t.plot(x, y, pen.color); });
+        return;
+    }
+    auto part = clip_segment(QPointF(a.x, a.y), QPointF(b.x, b.y), t.reach(pen.width));
+    if (!part)
+        return;
+    auto p = t.painter();
+    p->setPen(qpen(pen));
+    p->drawLine(part->first, part->second);
+}
+
+void fill_box(Target& t, Color c, int x1, int y1, int x2, int y2)
+{
+    const QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+    const QRect area = box.intersected(t.clip);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            t.plot(x, y, c);
+}
+
+// The box (x1, y1)-(x2, y2) without its right and bottom edges, in painter terms: the painter's
+// one-pixel outline of a rectangle (x, y, w, h) covers w + 1 columns.
+QRectF outline_box(int x1, int y1, int x2, int y2)
+{
+    const double left = std::min(x1, x2), top = std::min(y1, y2);
+    const double w = double(std::max(x1, x2)) - left, h = double(std::max(y1, y2)) - top;
+    return QRectF(left, top, w - 1, h - 1);
+}
+
+bool box_reaches(const QRectF& box, const QRect& clip)
+{
+    return box.width() >= 0 && box.height() >= 0 && box.right() >= clip.left() - 1 && box.left() <= clip.right() + 1 &&
+           box.bottom() >= clip.top() - 1 && box.top() <= clip.bottom() + 1;
+}
+
+double angle_of(const QRectF& box, int x, int y)
+{
+    // Screen y grows downward; the painter's angles grow counter-clockwise as seen on the screen.
+    return std::atan2(box.center().y() - y, x - box.center().x()) * 180.0 / std::numbers::pi;
+}
+
+} // namespace
+
+struct Canvas::Impl {
+    QImage image;
+    QImage layer; // the XOR layer: what one call draws, before it is combined with the picture
+    QRect clip;
+    bool clipped = false;
+    Point position;
+    bool recording = false;
+    std::vector<Primitive> recorded;
+
+    QRect effective_clip() const { return clipped ? clip.intersected(image.rect()) : image.rect(); }
+
+    // Runs paint on the picture in copy mode, or on a cleared layer then XORed into the picture.
+    template <typename F>
+    void draw(PenMode mode, F&& paint)
+    {
+        const QRect c = effective_clip();
+        if (c.isEmpty())
+            return;
+        if (mode == PenMode::Copy) {
+            Target t{image, c};
+            paint(t);
+            return;
+        }
+        if (layer.size() != image.size())
+            layer = QImage(image.size(), QImage::Format_ARGB32);
+        layer.fill(0);
+        Target t{layer, c};
+        paint(t);
+        for (int y = c.top(); y <= c.bottom(); ++y) {
+            const auto* src = reinterpret_cast<const std::uint32_t*>(layer.constScanLine(y));
+            auto* dst = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+            for (int x = c.left(); x <= c.right(); ++x)
+                if (src[x] & kOpaque)
+                    dst[x] ^= src[x] & 0x00FFFFFFu;
+        }
+    }
+};
+
+Canvas::Canvas(int width, int height) : d_(std::make_unique<Impl>())
+{
+    d_->image = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+    d_->image.fill(kOpaque | colors::white.rgb());
+}
+
+Canvas::~Canvas() = default;
+Canvas::Canvas(Canvas&&) noexcept = default;
+Canvas& Canvas::operator=(Canvas&&) noexcept = default;
+
+int Canvas::width() const { return d_->image.width(); }
+int Canvas::height() const { return d_->image.height(); }
+
+void Canvas::resize(int width, int height)
+{
+    QImage bigger(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+    bigger.fill(kOpaque | colors::white.rgb());
+    {
+        QPainter p(&bigger);
+        p.drawImage(0, 0, d_->image);
+    }
+    d_->image = bigger;
+    changed();
+}
+
+void Canvas::move_to(int x, int y) { d_->position = {x, y}; }
+
+Point Canvas::pen_pos() const { return d_->position; }
+
+void Canvas::line_to(int x, int y)
+{
+    const Point from = d_->position, to{x, y};
+    record({Shape::Line, {from, to}, pen, brush, {}, {}, {}});
+    d_->draw(pen.mode, [&](Target& t) { segment(t, pen, from, to); });
+    d_->position = to;
+    changed();
+}
+
+void Canvas::polyline(const std::vector<Point>& points)
+{
+    record({Shape::Polyline, points, pen, brush, {}, {}, {}});
+    d_->draw(pen.mode, [&](Target& t) {
+        for (std::size_t i = 1; i < points.size(); ++i)
+            segment(t, pen, points[i - 1], points[i]);
+    });
+    changed();
+}
+
+void Canvas::polygon(const std::vector<Point>& points)
+{
+    record({Shape::Polygon, points, pen, brush, {}, {}, {}});
+    if (points.empty())
+        return changed();
+    d_->draw(pen.mode, [&](Target& t) {
+        if (brush.style == BrushStyle::Solid && points.size() >= 3) {
+            std::vector<QPointF> real;
+            for (Point p : points)
+                real.emplace_back(p.x, p.y);
+            const std::vector<QPointF> cut = clip_polygon(real, t.reach(1));
+            if (cut.size() >= 3) {
+                auto p = t.painter();
+                p->setPen(Qt::NoPen);
+                p->setBrush(qcolor(brush.color));
+                p->drawPolygon(QPolygonF(QList<QPointF>(cut.begin(), cut.end())), Qt::OddEvenFill);
+            }
+        }
+        for (std::size_t i = 0; i < points.size(); ++i)
+            segment(t, pen, points[i], points[(i + 1) % points.size()]);
+    });
+    changed();
+}
+
+void Canvas::rectangle(int x1, int y1, int x2, int y2)
+{
+    record({Shape::Rectangle, {{x1, y1}, {x2, y2}}, pen, brush, {}, {}, {}});
+    const int left = std::min(x1, x2), top = std::min(y1, y2), right = std::max(x1, x2), bottom = std::max(y1, y2);
+    if (right > left && bottom > top) {
+        d_->draw(pen.mode, [&](Target& t) {
+            if (brush.style == BrushStyle::Solid)
+                fill_box(t, brush.color, left, top, right, bottom);
+            const Point a{left, top}, b{right - 1, top}, c{right - 1, bottom - 1}, e{left, bottom - 1};
+            segment(t, pen, a, b);
+            segment(t, pen, b, c);
+            segment(t, pen, c, e);
+            segment(t, pen, e, a);
+            if (a == c) // a single pixel: every side has length zero
+                t.plot(a.x, a.y, pen.color);
+        });
+    }
+    changed();
+}
+
+void Canvas::ellipse(int x1, int y1, int x2, int y2)
+{
+    record({Shape::Ellipse, {{x1, y1}, {x2, y2}}, pen, brush, {}, {}, {}});
+    const QRectF box = outline_box(x1, y1, x2, y2);
+    d_->draw(pen.mode, [&](Target& t) {
+        if (!box_reaches(box, t.clip))
+            return;
+        auto p = t.painter();
+        p->setPen(qpen(pen));
+        if (brush.style == BrushStyle::Solid)
+            p->setBrush(qcolor(brush.color));
+        p->drawEllipse(box);
+    });
+    changed();
+}
+
+void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    record({Shape::Arc, {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}, pen, brush, {}, {}, {}});
+    const QRectF box = outline_box(x1, y1, x2, y2);
+    d_->draw(pen.mode, [&](Target& t) {
+        if (!box_reaches(box, t.clip))
+            return;
+        const double start = angle_of(box, x3, y3);
+        double span = angle_of(box, x4, y4) - start;
+        while (span <= 0)
+            span += 360;
+        auto p = t.painter();
+        p->setPen(qpen(pen));
+        p->drawArc(box, int(std::lround(start * 16)), int(std::lround(span * 16)));
+    });
+    changed();
+}
+
+void Canvas::fill_rect(int x1, int y1, int x2, int y2)
+{
+    record({Shape::FillRect, {{x1, y1}, {x2, y2}}, pen, brush, {}, {}, {}});
+    if (brush.style == BrushStyle::Solid)
+        d_->draw(PenMode::Copy, [&](Target& t) { fill_box(t, brush.color, x1, y1, x2, y2); });
+    changed();
+}
+
+void Canvas::text_out(int x, int y, const std::string& utf8)
+{
+    record({Shape::Text, {{x, y}}, pen, brush, font, utf8, {}});
+    // A text starting this far off the picture cannot reach it.
+    constexpr int kFar = 1 << 20;
+    if (qGuiApp && std::abs(x) < kFar && std::abs(y) < kFar) {
+        d_->draw(PenMode::Copy, [&](Target& t) {
+            const QFont f = make_qfont(font, true);
+            const QFontMetrics metrics(f);
+            const QString s = QString::fromStdString(utf8);
+            auto p = t.painter();
+            p->translate(x, y);
+            p->rotate(-font.angle / 10.0);
+            if (brush.style == BrushStyle::Solid)
+                p->fillRect(QRect(0, 0, metrics.horizontalAdvance(s), metrics.height()), qcolor(brush.color));
+            p->setFont(f);
+            p->setPen(qcolor(font.color));
+            p->drawText(0, metrics.ascent(), s);
+        });
+    }
+    changed();
+}
+
+int Canvas::text_width(const std::string& utf8) const
+{
+    if (!qGuiApp)
+        return 0;
+    return QFontMetrics(make_qfont(font, true)).horizontalAdvance(QString::fromStdString(utf8));
+}
+
+int Canvas::text_height(const std::string&) const
+{
+    if (!qGuiApp)
+        return 0;
+    return QFontMetrics(make_qfont(font, true)).height();
+}
+
+void Canvas::set_pixel(int x, int y, Color c)
+{
+    Primitive p{Shape::Pixel, {{x, y}}, pen, brush, {}, {}, c};
+    record(std::move(p));
+    d_->draw(PenMode::Copy, [&](Target& t) {
+        if (t.clip.contains(x, y))
+            t.plot(x, y, c);
+    });
+    changed();
+}
+
+Color Canvas::pixel(int x, int y) const
+{
+    if (!d_->image.rect().contains(x, y))
+        return colors::white;
+    return Color::from_rgb(reinterpret_cast<const std::uint32_t*>(d_->image.constScanLine(y))[x]);
+}
+
+void Canvas::set_clip(int x1, int y1, int x2, int y2)
+{
+    d_->clip = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+    d_->clipped = true;
+}
+
+void Canvas::clear_clip() { d_->clipped = false; }
+
+void Canvas::start_recording() { d_->recording = true; }
+void Canvas::stop_recording() { d_->recording = false; }
+const std::vector<Primitive>& Canvas::recorded() const { return d_->recorded; }
+void Canvas::clear_recorded() { d_->recorded.clear(); }
+
+bool Canvas::save_png(const std::string& path) const
+{
+    return d_->image.save(QString::fromStdString(path), "PNG");
+}
+
+const QImage& Canvas::image() const { return d_->image; }
+
+void Canvas::record(Primitive p)
+{
+    if (d_->recording)
+        d_->recorded.push_back(std::move(p));
+}
+
+void Canvas::changed()
+{
+    if (OnChange)
+        OnChange();
+}
+
+} // namespace canvas

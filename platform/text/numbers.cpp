@@ -1,0 +1,297 @@
+#include "numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <algorithm>
+#include <cstdlib>
+
+namespace text {
+
+namespace {
+
+// The significant digits of |v| in scientific form: value = d0.d1d2... x 10^exp.
+struct Digits {
+    std::string digits;
+    int exp = 0;
+};
+
+// Shortest digits that read back as v (exact = false), or the exact decimal expansion of v.
+Digits digits_of(double v, bool exact)
+{
+    char buf[800];
+    std::to_chars_result r = exact ? std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 770)
+                                   : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+    std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
+    Digits d;
+    std::size_t e = s.find('e');
+    for (std::size_t i = 0; i < e; ++i)
+        if (s[i] != '.')
+            d.digits.push_back(s[i]);
+    std::string_view es = s.substr(e + 1);
+    if (es[0] == '+')
+        es.remove_prefix(1);
+    std::from_chars(es.data(), es.data() + es.size(), d.exp);
+    while (d.digits.size() > 1 && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
+// |v| rounded half up to a multiple of 10^pos: the multiple's digits ("0" when it rounds to zero).
+// The exponent of the leading digit of the result is returned in lead_exp.
+std::string round_at(double v, int pos, int& lead_exp)
+{
+    if (v == 0) {
+        lead_exp = pos;
+        return "0";
+    }
+    Digits d = digits_of(v, false);
+    long kept = static_cast<long>(d.exp) - pos + 1; // digits whose place is 10^pos or more
+    // The shortest digits round like the exact value unless the tie point itself could be among
+    // them: a tie needs kept + 1 digits, ending in 5. Then decide on the exact expansion.
+    if (kept + 1 >= 17 || (static_cast<long>(d.digits.size()) == kept + 1 && d.digits.back() == '5'))
+        d = digits_of(v, true);
+    std::string out;
+    bool up;
+    if (kept <= 0) {
+        up = kept == 0 && d.digits[0] >= '5';
+        out = up ? "1" : "0";
+        lead_exp = pos;
+        return out;
+    }
+    out = d.digits.substr(0, static_cast<std::size_t>(std::min<long>(kept, static_cast<long>(d.digits.size()))));
+    out.resize(static_cast<std::size_t>(kept), '0');
+    up = static_cast<long>(d.digits.size()) > kept && d.digits[static_cast<std::size_t>(kept)] >= '5';
+    lead_exp = d.exp;
+    if (up) {
+        int i = static_cast<int>(out.size()) - 1;
+        while (i >= 0 && out[static_cast<std::size_t>(i)] == '9')
+            out[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0) {
+            out.insert(out.begin(), '1');
+            ++lead_exp;
+        } else {
+            ++out[static_cast<std::size_t>(i)];
+        }
+    }
+    return out;
+}
+
+// |v| rounded half up to n significant digits: exactly n digits and the exponent of the first.
+std::string round_sig(double v, int n, int& exp)
+{
+    if (v == 0) {
+        exp = 0;
+        return std::string(static_cast<std::size_t>(n), '0');
+    }
+    int e = digits_of(v, false).exp;
+    std::string d = round_at(v, e - (n - 1), exp);
+    d.resize(static_cast<std::size_t>(n)); // a carry made n + 1 digits ending in 0
+    return d;
+}
+
+std::string pad_left(std::string s, int width)
+{
+    if (static_cast<int>(s.size()) < width)
+        s.insert(0, static_cast<std::size_t>(width) - s.size(), ' ');
+    return s;
+}
+
+std::string exponent_digits(int e, int min_digits)
+{
+    std::string s = std::to_string(std::abs(e));
+    if (static_cast<int>(s.size()) < min_digits)
+        s.insert(0, static_cast<std::size_t>(min_digits) - s.size(), '0');
+    return s;
+}
+
+// Whether a real token (no sign) that does not fit a double is too small rather than too large:
+// the decimal exponent of its first non-zero digit is negative.
+bool underflows(std::string_view t)
+{
+    std::size_t end = t.find_first_of("eE");
+    if (end == std::string_view::npos)
+        end = t.size();
+    std::string_view m = t.substr(0, end);
+    std::size_t point = m.find('.');
+    if (point == std::string_view::npos)
+        point = m.size();
+    long lead = 0;
+    bool seen = false;
+    for (std::size_t i = 0; i < m.size() && !seen; ++i) {
+        if (m[i] >= '1' && m[i] <= '9') {
+            seen = true;
+            lead = i < point ? static_cast<long>(point - i - 1) : -static_cast<long>(i - point);
+        }
+    }
+    if (!seen)
+        return true;
+    long written = 0;
+    if (end < t.size()) {
+        std::string_view e = t.substr(end + 1);
+        bool neg = !e.empty() && e[0] == '-';
+        if (!e.empty() && (e[0] == '-' || e[0] == '+'))
+            e.remove_prefix(1);
+        for (char c : e)
+            written = std::min(written * 10 + (c - '0'), 100000L);
+        if (neg)
+            written = -written;
+    }
+    return written + lead < 0;
+}
+
+} // namespace
+
+std::string format_e(double v, int width)
+{
+    int n = width - 8;
+    if (!std::isfinite(v) || n < 1)
+        return std::string(static_cast<std::size_t>(std::max(width, 1)), '*');
+    int e;
+    std::string d = round_sig(v, n, e);
+    std::string s;
+    s.reserve(static_cast<std::size_t>(width));
+    s.push_back(v < 0 ? '-' : ' ');
+    s.push_back(d[0]);
+    s.push_back('.');
+    s.append(d, 1);
+    s.push_back('E');
+    s.push_back(e < 0 ? '-' : '+');
+    s.append(exponent_digits(e, 4));
+    return s;
+}
+
+std::string format_f(double v, int width, int decimals)
+{
+    if (!std::isfinite(v))
+        return std::string(static_cast<std::size_t>(std::max(width, 1)), '*');
+    int lead;
+    std::string m = round_at(v, -decimals, lead);
+    if (static_cast<int>(m.size()) < decimals + 1)
+        m.insert(0, static_cast<std::size_t>(decimals + 1) - m.size(), '0');
+    std::string s = m.substr(0, m.size() - static_cast<std::size_t>(decimals));
+    if (decimals > 0)
+        s += "." + m.substr(m.size() - static_cast<std::size_t>(decimals));
+    bool zero = m.find_first_not_of('0') == std::string::npos;
+    if (v < 0 && !zero)
+        s.insert(0, "-");
+    return pad_left(std::move(s), width);
+}
+
+std::string format_i(std::int64_t v, int width)
+{
+    return pad_left(std::to_string(v), width);
+}
+
+std::string format_general(double v, int n)
+{
+    if (!std::isfinite(v))
+        return v != v ? "NAN" : (v < 0 ? "-INF" : "INF");
+    if (v == 0)
+        return "0";
+    int e;
+    std::string d = round_sig(v, n, e);
+    while (d.size() > 1 && d.back() == '0')
+        d.pop_back();
+    std::string s = v < 0 ? "-" : "";
+    if (e >= -4 && e < n) {
+        if (e >= 0) {
+            std::string ip = d.substr(0, std::min(d.size(), static_cast<std::size_t>(e + 1)));
+            ip.resize(static_cast<std::size_t>(e + 1), '0');
+            s += ip;
+            if (d.size() > static_cast<std::size_t>(e + 1))
+                s += "." + d.substr(static_cast<std::size_t>(e + 1));
+        } else {
+            s += "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + d;
+        }
+    } else {
+        s += d.substr(0, 1);
+        if (d.size() > 1)
+            s += "." + d.substr(1);
+        s += "E";
+        if (e < 0)
+            s += "-";
+        s += std::to_string(std::abs(e));
+    }
+    return s;
+}
+
+std::string format_exponent(double v, int n, int d)
+{
+    if (!std::isfinite(v))
+        return v != v ? "NAN" : (v < 0 ? "-INF" : "INF");
+    int e;
+    std::string m = round_sig(v, n, e);
+    std::string s = (v < 0) ? "-" : "";
+    s += m.substr(0, 1) + "." + m.substr(1) + "E" + (e < 0 ? "-" : "+") + exponent_digits(e, d);
+    return s;
+}
+
+std::optional<std::int32_t> parse_int(std::string_view t)
+{
+    std::size_t i = 0;
+    bool neg = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        neg = t[i++] == '-';
+    if (i == t.size())
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9')
+            return std::nullopt;
+        value = value * 10 + (t[i] - '0');
+        if (value > 2147483648LL)
+            return std::nullopt;
+    }
+    if (neg)
+        value = -value;
+    if (value > 2147483647LL)
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+std::optional<double> parse_real(std::string_view t)
+{
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    std::size_t body = i;
+    std::size_t int_digits = 0, frac_digits = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+        ++i, ++int_digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i, ++frac_digits;
+    }
+    if (int_digits + frac_digits == 0)
+        return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        std::size_t exp_digits = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i, ++exp_digits;
+        if (exp_digits == 0)
+            return std::nullopt;
+    }
+    if (i != t.size())
+        return std::nullopt;
+    double value = 0;
+    std::from_chars_result r = std::from_chars(t.data() + body, t.data() + t.size(), value, std::chars_format::general);
+    if (r.ptr != t.data() + t.size())
+        return std::nullopt;
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too small to hold reads as zero; too large is not a number the programs can use.
+        if (!underflows(t.substr(body)))
+            return std::nullopt;
+        value = 0;
+    } else if (r.ec != std::errc()) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return t[0] == '-' ? -value : value;
+}
+
+} // namespace text

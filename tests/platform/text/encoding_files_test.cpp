@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/base/errors.h"
+#include "platform/text/encoding.h"
+#include "platform/text/files.h"
+
+namespace fs = std::filesystem;
+
+TEST(Encoding, GbkRoundTripSubstitutionAndCut)
+{
+    const std::string gbk_wendu = "\xCE\xC2\xB6\xC8";
+    EXPECT_EQ(text::gbk_to_utf8(gbk_wendu), "温度");
+    EXPECT_EQ(text::utf8_to_gbk("温度"), gbk_wendu);
+    EXPECT_EQ(text::utf8_to_gbk("abc"), "abc");
+    // A character GBK lacks and a broken sequence are substituted, not refused.
+    EXPECT_EQ(text::utf8_to_gbk("a😀b"), "a?b");
+    EXPECT_EQ(text::gbk_to_utf8("a\xCE"), "a?");
+    // Cutting never leaves half a character.
+    EXPECT_EQ(text::gbk_cut("a" + gbk_wendu, 2), "a");
+    EXPECT_EQ(text::gbk_cut("a" + gbk_wendu, 3), "a\xCE\xC2");
+    EXPECT_EQ(text::gbk_cut("ab", 5), "ab");
+}
+
+TEST(Files, LookupIgnoresCaseAndSafeWriteReplacesWhole)
+{
+    fs::path dir = fs::current_path() / "files_case";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "Demo.KPF") << "x";
+    EXPECT_EQ(text::find_file_nocase(dir, "demo.kpf")->filename(), "Demo.KPF");
+    EXPECT_FALSE(text::find_file_nocase(dir, "demo.khf").has_value());
+    EXPECT_FALSE(text::find_file_nocase(dir, "../files_case/Demo.KPF").has_value());
+    std::ofstream(dir / "demo.kpf") << "y";
+    EXPECT_EQ(text::find_file_nocase(dir, "demo.kpf")->filename(), "demo.kpf"); // the exact name wins
+
+    fs::path target = dir / "a.kuv";
+    text::write_file_safely(target, "first");
+    text::write_file_safely(target, "second\r\n");
+    EXPECT_EQ(text::read_file(target), "second\r\n");
+    int files = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir))
+        ++files;
+    EXPECT_EQ(files, 3); // no temporary file is left behind
+
+    // A write that cannot even start raises the I/O error and leaves nothing.
+    EXPECT_THROW(text::write_file_safely(dir / "missing" / "b.kuv", "x"), kuvo::InOutError);
+    try {
+        text::read_file(dir / "nothing.kuv");
+        FAIL();
+    } catch (const kuvo::InOutError& e) {
+        EXPECT_STREQ(e.what(), "I/O error 2");
+    }
+}
