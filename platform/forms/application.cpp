@@ -114,7 +114,7 @@ Application::Application() : Application(no_argc, no_argv) {}
 
 Application::~Application()
 {
-    help_close();
+    release_help_window();
     // Forms go in the reverse order of their creation.
     while (!owned_.empty())
         owned_.pop_back();

@@ -13,8 +13,8 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-// Remembers, at the press, how many exits had been refused; the click goes on only when the focus
-// change that the press made refused none.
+// Drops the click whose press came while an exit was refused: Qt moves the focus, and so runs the
+// exit handler, before it delivers the press.
 template <typename Base>
 class ClickWidget : public Base {
 public:
@@ -23,11 +23,12 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override
     {
-        const unsigned before = Control::refused_exits();
+        refused_ = Control::exit_refused();
+        if (refused_) {
+            event->accept();
+            return;
+        }
         Base::mousePressEvent(event);
-        refused_ = Control::refused_exits() != before;
-        if (refused_)
-            Base::setDown(false);
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override

@@ -21,7 +21,8 @@ std::unordered_map<const QWidget*, Control*>& registry()
 }
 
 int exit_depth = 0;
-unsigned refusals = 0;
+// An exit was refused and the focus has not yet gone back: a click under way is to be dropped.
+bool refusal_pending = false;
 
 } // namespace
 
@@ -56,9 +57,10 @@ void Control::set_focus()
     QWidget* target = key_target();
     if (exit_depth > 0) {
         // An exit handler puts the focus back: do it once the focus change under way is over.
-        ++refusals;
+        refusal_pending = true;
         QPointer<QWidget> w = target;
-        QTimer::singleShot(0, w, [w] {
+        QTimer::singleShot(0, qApp, [w] {
+            refusal_pending = false;
             if (w)
                 w->setFocus(Qt::OtherFocusReason);
         });
@@ -87,13 +89,12 @@ Control* Control::of_widget(const QWidget* widget)
 
 bool Control::take_focus_for_click()
 {
-    const unsigned before = refusals;
     if (!focused())
         key_target()->setFocus(Qt::MouseFocusReason);
-    return refusals == before;
+    return !refusal_pending;
 }
 
-unsigned Control::refused_exits() { return refusals; }
+bool Control::exit_refused() { return refusal_pending; }
 
 void Control::focus_entered()
 {

@@ -65,8 +65,9 @@ public:
     // left; false when that handler refused the exit.
     bool take_focus_for_click();
 
-    // Counts exits refused by their handlers; a click compares it before and after it moved the focus.
-    static unsigned refused_exits();
+    // True from an exit refused by its handler until the focus has gone back: a mouse press seen
+    // meanwhile (Qt moves the focus before it delivers the press) belongs to a click to drop.
+    static bool exit_refused();
 
 protected:
     // The focus moved in from another control, or out to another control of the same form.

@@ -95,6 +95,8 @@ public:
 
     void beep() override { QApplication::beep(); }
 
+    void release() { delete window_.data(); }
+
 private:
     QPointer<QLabel> window_;
 };
@@ -154,5 +156,7 @@ void show_help(const std::string& file, int topic)
 void help_close() { dialog_handler().help(std::string(), 0); }
 
 void beep() { dialog_handler().beep(); }
+
+void release_help_window() { qt_dialogs().release(); }
 
 } // namespace forms

@@ -58,4 +58,7 @@ void help_close();
 
 void beep();
 
+// Closes the real help window for good (the application does this at its end).
+void release_help_window();
+
 } // namespace forms

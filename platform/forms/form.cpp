@@ -109,9 +109,7 @@ ModalResult Form::show_modal()
     close_pending_ = false;
     window_->setWindowModality(Qt::ApplicationModal);
     centre();
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    bring_up();
     app->push_modal(this);
 
     QEventLoop loop;
@@ -162,8 +160,15 @@ void Form::frame_closed() { close(); }
 void Form::show()
 {
     centre();
+    bring_up();
+}
+
+void Form::bring_up()
+{
     window_->show();
-    window_->raise();
+    // The offscreen platform has no stacking order (and says so on every raise).
+    if (QGuiApplication::platformName() != "offscreen")
+        window_->raise();
     window_->activateWindow();
 }
 

@@ -76,6 +76,7 @@ private:
     void remove_control(Control* c);
     void frame_closed();
     void centre();
+    void bring_up();
 
     std::string class_name_;
     std::unique_ptr<FormWindow> window_;

@@ -37,6 +37,9 @@ char32_t typed_char(const QKeyEvent& event)
         return 8;
     if (k == Qt::Key_Return || k == Qt::Key_Enter)
         return 13;
+    // Control combinations (Ctrl+V) type nothing, whatever text the platform attaches to them.
+    if (event.modifiers() & Qt::ControlModifier)
+        return 0;
     const QString text = event.text();
     if (text.isEmpty())
         return 0;

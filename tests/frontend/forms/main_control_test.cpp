@@ -1,0 +1,208 @@
+// The main control form: check_form3, every branch of befor_save, the hand-off file and the launch
+// buttons, driven through the real forms on a copy of the demo project.
+#include "frontend/forms/unit4_structure_menu.h"
+#include "kuvo_fixture.h"
+#include "platform/text/encoding.h"
+
+namespace kuvo_test {
+namespace {
+
+using testing_forms::on_form;
+
+class MainControl : public Kuvo {
+protected:
+    // Types a character into Edit1 and takes it back: the text is as before but the flag is set.
+    static void touch(TForm3& f)
+    {
+        f.Edit1.set_focus();
+        QTest::keyClick(f.Edit1.widget(), Qt::Key_X);
+        QTest::keyClick(f.Edit1.widget(), Qt::Key_Backspace);
+    }
+    // Leaves by "退回文件检索": true when the form closed.
+    static bool leave(TForm3& f)
+    {
+        f.Button10.click();
+        const bool closed = f.closing();
+        if (!closed)
+            f.close();
+        return closed;
+    }
+    std::vector<std::string> kuv_files()
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator("."))
+            if (e.path().filename() != "demo.kuv" && e.path().filename() != "kuvow.dat")
+                names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    const std::string demo = slurp("demo.kuv");
+};
+
+TEST_F(MainControl, ShowsTheProjectAndLeavesWithoutAQuestionWhenNothingChanged)
+{
+    with_main_form("demo.kuv", [&](TForm3& f) {
+        EXPECT_EQ(f.Edit2.text(), "桥梁设计研究院");
+        EXPECT_TRUE(f.RadioButton3.checked());
+        EXPECT_TRUE(leave(f));
+    });
+    EXPECT_TRUE(dialogs.log.empty());
+    EXPECT_TRUE(kuv_files().empty());
+}
+
+TEST_F(MainControl, EveryBranchOfBeforSave)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> replies;
+        bool closes;
+        std::vector<std::string> written; // files besides the demo afterwards
+    };
+    const std::vector<Case> cases = {
+        {"no", {"No"}, true, {}},
+        {"cancel at the name", {"Yes", "input:cancel"}, false, {}},
+        {"empty name", {"Yes", "input:", "OK"}, false, {}},
+        {"name too long", {"Yes", "input:abcdefghijklmnopqrstu", "OK"}, false, {}},
+        {"new name", {"Yes", "input:copy"}, true, {"copy.kuv"}},
+        {"a dot anywhere", {"Yes", "input:copy.dat"}, true, {"copy.dat"}},
+        {"existing, declined", {"Yes", "input:demo.kuv", "No"}, false, {}},
+        {"existing, box closed", {"Yes", "input:DEMO.KUV", "Cancel"}, false, {}},
+        {"existing, yes", {"Yes", "input:demo.kuv", "Yes"}, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& r : c.replies)
+            dialogs.reply(r);
+        dialogs.log.clear();
+        with_main_form("demo.kuv", [&](TForm3& f) {
+            touch(f);
+            EXPECT_EQ(leave(f), c.closes);
+            EXPECT_EQ(model::state().project_name, "demo.kuv");
+            EXPECT_TRUE(model::state().data_changed);
+        });
+        EXPECT_EQ(kuv_files(), c.written);
+        EXPECT_EQ(slurp("demo.kuv"), demo);
+        for (const std::string& name : c.written) {
+            EXPECT_EQ(slurp(name), demo);
+            fs::remove(name);
+        }
+    }
+    // The last case's questions, as asked.
+    EXPECT_EQ(dialogs.log, (std::vector<std::string>{"message Information |  是 否 存 贮 ? -> Yes",
+                                                     "input  提 示 框  | 存 贮 到 文 件(.kuv): | demo.kuv -> input:demo.kuv",
+                                                     "message Information | demo.kuv 已 存 在,是 否 覆 盖 ? -> Yes"}));
+}
+
+TEST_F(MainControl, TheWarningsOfBeforSave)
+{
+    dialogs.reply("Yes");
+    dialogs.reply("input:");
+    dialogs.reply("OK");
+    dialogs.reply("Yes");
+    dialogs.reply("input:abcdefghijklmnopqrstu");
+    dialogs.reply("OK");
+    with_main_form("demo.kuv", [&](TForm3& f) {
+        touch(f);
+        EXPECT_EQ(f.befor_save(), 1);
+        EXPECT_EQ(f.befor_save(), 1);
+        f.close();
+    });
+    EXPECT_EQ(dialogs.log[2], "message Warning | 未 输 入 文 件 名 ! -> OK");
+    EXPECT_EQ(dialogs.log[5], "message Warning | 文 件 名 不 能 超 过 24 个 字 符 ! -> OK");
+}
+
+TEST_F(MainControl, TheStructureTypeAloneAsksToSaveAndAnUnknownTypeBecomesTheLastOneTaken)
+{
+    dialogs.reply("No");
+    with_main_form("demo.kuv", [&](TForm3& f) {
+        f.RadioButton1.click();
+        EXPECT_TRUE(leave(f));
+    });
+    EXPECT_EQ(model::project().NSPAN, 1);
+
+    // A project whose NSPAN is none of 1, 3, -3 leaves the buttons as they were.
+    std::string odd = demo;
+    odd.replace(odd.find("-3   8"), 2, "2 ");
+    std::ofstream("odd.kuv", std::ios::binary) << odd;
+    dialogs.reply("No");
+    with_main_form("odd.kuv", [&](TForm3& f) {
+        EXPECT_TRUE(f.RadioButton1.checked());
+        EXPECT_FALSE(model::state().data_changed);
+        EXPECT_TRUE(leave(f));
+    });
+    EXPECT_EQ(model::project().NSPAN, 1);
+}
+
+TEST_F(MainControl, StaticAnalysisSavesTheOldTitleWritesTheHandOffAndStartsKuvoq)
+{
+    with_main_form("demo.kuv", [&](TForm3& f) {
+        f.Edit1.set_focus();
+        QTest::keyClicks(f.Edit1.widget(), " new");
+        f.Button3.click();
+        EXPECT_TRUE(model::state().data_changed);
+        f.close();
+    });
+    EXPECT_EQ(slurp("demo.kuv"), demo);
+    EXPECT_EQ(slurp("kuvow.dat"), "demo.kuv\r\n");
+    EXPECT_EQ(starts, std::vector<std::string>{"kuvoq.exe 3"});
+}
+
+TEST_F(MainControl, EachLaunchButtonWritesTheHandOffFileAndStartsItsProgram)
+{
+    struct Case {
+        forms::Button TForm3::*button;
+        const char* start;
+        bool writes_handoff;
+    };
+    const Case cases[] = {{&TForm3::Button6, "kuvon.exe 3", true},
+                          {&TForm3::Button4, "kuvop.exe 3", true},
+                          {&TForm3::Button7, "kuvoh.exe 3", true},
+                          {&TForm3::Button8, "KUVOR.exe 5", true},
+                          {&TForm3::Button5, "write kuvow.out 3", false}};
+    with_main_form("demo.kuv", [&](TForm3& f) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.start);
+            std::ofstream("kuvow.dat", std::ios::binary) << "old";
+            starts.clear();
+            (f.*c.button).click();
+            EXPECT_EQ(starts, std::vector<std::string>{c.start});
+            EXPECT_EQ(slurp("kuvow.dat"), c.writes_handoff ? "demo.kuv\r\n" : "old");
+        }
+        f.close();
+    });
+    EXPECT_TRUE(dialogs.log.empty());
+}
+
+TEST_F(MainControl, AHandOffFileThatCannotBeWrittenStartsNothing)
+{
+    fs::create_directory("kuvow.dat");
+    dialogs.reply("OK");
+    with_main_form("demo.kuv", [&](TForm3& f) {
+        f.Button6.click();
+        f.close();
+    });
+    EXPECT_TRUE(starts.empty());
+    ASSERT_EQ(dialogs.log.size(), 1u);
+    EXPECT_EQ(dialogs.log[0].rfind("message KUVO | ", 0), 0u) << dialogs.log[0];
+}
+
+TEST_F(MainControl, HelpAndTheStructureMenu)
+{
+    with_main_form("demo.kuv", [&](TForm3& f) {
+        f.Button9.click();
+        QTest::keyClick(f.Edit2.widget(), Qt::Key_F1);
+        on_form<TForm4>([](TForm4& menu) {
+            EXPECT_EQ(menu.caption(), "demo.kuv");
+            menu.Button9.click();
+            menu.Button4.click();
+        });
+        f.Edit1.set_text("changed");
+        f.Button1.click(); // check_form3 runs first
+        EXPECT_EQ(model::project().title, "changed");
+        f.close();
+    });
+    EXPECT_EQ(dialogs.log, (std::vector<std::string>{"help kuv.hlp 3", "help kuv.hlp 3", "help kuv.hlp 4"}));
+}
+
+} // namespace
+} // namespace kuvo_test

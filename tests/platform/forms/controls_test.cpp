@@ -1,0 +1,128 @@
+// Edit boxes, buttons and radio buttons: key-press, exit before click, refused exits, none checked.
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "platform/forms/application.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/containers.h"
+#include "platform/forms/edit.h"
+#include "platform/forms/form.h"
+#include "support/forms_driver.h"
+
+using testing_forms::on_form;
+
+namespace {
+
+struct Entry : forms::Form {
+    Entry() : Form("Entry") { set_size(400, 300); }
+    forms::Edit Edit1{*this, "Edit1"};
+    forms::Edit Edit2{*this, "Edit2"};
+    forms::Button Button1{*this, "Button1", "go"};
+    forms::GroupBox Group{*this, "Group", "g"};
+    forms::RadioButton Radio1{Group, "Radio1", "one"};
+    forms::RadioButton Radio2{Group, "Radio2", "two"};
+};
+
+class Controls : public ::testing::Test {
+protected:
+    Controls()
+    {
+        testing_forms::qt_app();
+        form->Edit1.set_bounds(10, 10, 100, 24);
+        form->Edit2.set_bounds(10, 40, 100, 24);
+        form->Button1.set_bounds(10, 70, 100, 30);
+        form->Group.set_bounds(10, 110, 200, 80);
+        form->Radio1.set_bounds(10, 20, 80, 24);
+        form->Radio2.set_bounds(100, 20, 80, 24);
+    }
+    // Runs `body` while the form is shown modally, then closes it.
+    void with_form(std::function<void(Entry&)> body)
+    {
+        on_form<Entry>([&](Entry& e) {
+            body(e);
+            e.close();
+        });
+        form->show_modal();
+    }
+    forms::Application app;
+    Entry* form = app.create_form<Entry>();
+};
+
+TEST_F(Controls, KeyPressSeesTypedCharactersAndEveryOtherEdit)
+{
+    std::u32string keys;
+    form->Edit1.OnKeyPress = [&](char32_t k) { keys += k ? k : U'0'; };
+    with_form([&](Entry& e) {
+        e.Edit1.set_focus();
+        QTest::keyClicks(e.Edit1.widget(), "ab");
+        QTest::keyClick(e.Edit1.widget(), Qt::Key_Backspace);
+        QTest::keyClick(e.Edit1.widget(), Qt::Key_Return);
+        QTest::keyClick(e.Edit1.widget(), Qt::Key_Left);  // types nothing, changes nothing
+        QTest::keyClick(e.Edit1.widget(), Qt::Key_Delete); // an edit without a character
+        e.Edit1.set_text("set from code");                 // no key
+        QGuiApplication::clipboard()->setText("x\ny");
+        QTest::keyClick(e.Edit1.widget(), Qt::Key_End);
+        QTest::keyClick(e.Edit1.widget(), Qt::Key_V, Qt::ControlModifier);
+    });
+    EXPECT_EQ(keys, U"ab\b\r00");
+    EXPECT_EQ(form->Edit1.text().find('\n'), std::string::npos);
+}
+
+TEST_F(Controls, ExitRunsBeforeTheClickAndARefusedExitDropsIt)
+{
+    std::vector<std::string> events;
+    bool refuse = false;
+    form->Edit1.OnExit = [&] {
+        events.push_back("exit");
+        if (refuse)
+            form->Edit1.set_focus();
+    };
+    form->Button1.OnClick = [&] { events.push_back("click"); };
+    with_form([&](Entry& e) {
+        e.Edit1.set_focus();
+        QTest::mouseClick(e.Button1.widget(), Qt::LeftButton);
+        EXPECT_EQ(events, (std::vector<std::string>{"exit", "click"}));
+
+        events.clear();
+        e.Edit1.set_focus();
+        refuse = true;
+        QTest::mouseClick(e.Button1.widget(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(events, std::vector<std::string>{"exit"});
+        EXPECT_TRUE(e.Edit1.focused());
+
+        events.clear();
+        EXPECT_TRUE(e.Button1.click()); // the driver's click behaves the same
+        QCoreApplication::processEvents();
+        EXPECT_EQ(events, std::vector<std::string>{"exit"});
+        refuse = false;
+    });
+}
+
+TEST_F(Controls, RadioButtonsMayAllBeUncheckedAndCodeChecksRunTheClickOnChange)
+{
+    int clicks1 = 0, clicks2 = 0;
+    form->Radio1.OnClick = [&] { ++clicks1; };
+    form->Radio2.OnClick = [&] { ++clicks2; };
+    EXPECT_FALSE(form->Radio1.checked());
+    EXPECT_FALSE(form->Radio2.checked());
+    form->Radio1.set_checked(true);
+    form->Radio1.set_checked(true);
+    EXPECT_EQ(clicks1, 1);
+    form->Radio2.set_checked(true);
+    EXPECT_FALSE(form->Radio1.checked());
+    EXPECT_EQ(clicks2, 1);
+    with_form([&](Entry& e) {
+        // A user's click on the checked button changes nothing and runs nothing.
+        QTest::mouseClick(e.Radio2.widget(), Qt::LeftButton, {}, QPoint(8, 12));
+        EXPECT_TRUE(e.Radio2.checked());
+        QTest::mouseClick(e.Radio1.widget(), Qt::LeftButton, {}, QPoint(8, 12));
+    });
+    EXPECT_TRUE(form->Radio1.checked());
+    EXPECT_FALSE(form->Radio2.checked());
+    EXPECT_EQ(clicks1, 2);
+    EXPECT_EQ(clicks2, 1);
+}
+
+} // namespace

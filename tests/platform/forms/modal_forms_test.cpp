@@ -1,0 +1,133 @@
+// The modal stack: results, frame close, closing forms below, activation on show only, the error box.
+#include <stdexcept>
+
+#include <QTest>
+
+#include "platform/base/errors.h"
+#include "platform/forms/application.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/edit.h"
+#include "platform/forms/form.h"
+#include "support/forms_driver.h"
+
+using forms::ModalResult;
+using testing_forms::FakeDialogs;
+using testing_forms::on_form;
+
+namespace {
+
+struct Lower : forms::Form {
+    Lower() : Form("Lower") { set_size(300, 200); }
+    forms::Button Open{*this, "Open", "open"};
+    int activations = 0;
+};
+
+struct Upper : forms::Form {
+    Upper() : Form("Upper") { set_size(200, 100); }
+    forms::Button Ok{*this, "Ok", "ok"};
+};
+
+class ModalForms : public ::testing::Test {
+protected:
+    ModalForms() { testing_forms::qt_app(); }
+    forms::Application app;
+    Lower* lower = app.create_form<Lower>();
+    Upper* upper = app.create_form<Upper>();
+};
+
+TEST_F(ModalForms, ResultsAndTheFormBelowActivatedOnlyWhenShown)
+{
+    lower->OnActivate = [&] { ++lower->activations; };
+    ModalResult upper_result = ModalResult::None;
+    lower->Open.OnClick = [&] { upper_result = upper->show_modal(); };
+    upper->Ok.OnClick = [&] { upper->set_modal_result(ModalResult::Ok); };
+
+    on_form<Lower>([&](Lower& l) {
+        on_form<Upper>([](Upper& u) { QTest::mouseClick(u.Ok.widget(), Qt::LeftButton); });
+        QTest::mouseClick(l.Open.widget(), Qt::LeftButton);
+        EXPECT_EQ(upper_result, ModalResult::Ok);
+        on_form<Upper>([](Upper& u) { u.window()->close(); }); // the window frame
+        QTest::mouseClick(l.Open.widget(), Qt::LeftButton);
+        EXPECT_EQ(upper_result, ModalResult::Cancel);
+        l.close();
+    });
+    EXPECT_EQ(lower->show_modal(), ModalResult::Cancel);
+    EXPECT_EQ(lower->activations, 1);
+    EXPECT_FALSE(lower->visible());
+}
+
+TEST_F(ModalForms, ClosingTheFormBelowTakesEffectWhenItsLoopIsReached)
+{
+    bool after_upper = false;
+    lower->Open.OnClick = [&] {
+        upper->show_modal();
+        after_upper = true; // the handler runs to its end first
+    };
+    upper->Ok.OnClick = [&] {
+        upper->set_modal_result(ModalResult::Ok);
+        lower->close();
+        EXPECT_TRUE(lower->visible());
+    };
+    on_form<Lower>([&](Lower& l) {
+        on_form<Upper>([](Upper& u) { u.Ok.click(); });
+        l.Open.click();
+    });
+    EXPECT_EQ(lower->show_modal(), ModalResult::Cancel);
+    EXPECT_TRUE(after_upper);
+    EXPECT_TRUE(app.modal_stack().empty());
+}
+
+TEST_F(ModalForms, AnEscapedErrorGoesToTheErrorBoxAndTheProgramGoesOn)
+{
+    FakeDialogs dialogs;
+    app.set_title("KUVO");
+    int clicks = 0;
+    lower->Open.OnClick = [&] {
+        ++clicks;
+        if (clicks == 1)
+            throw kuvo::InvalidNumericInput();
+        throw std::out_of_range("x");
+    };
+    dialogs.reply("OK");
+    dialogs.reply("OK");
+    on_form<Lower>([&](Lower& l) {
+        l.Open.click();
+        l.Open.click();
+        l.close();
+    });
+    lower->show_modal();
+    EXPECT_EQ(clicks, 2);
+    ASSERT_EQ(dialogs.log.size(), 2u);
+    EXPECT_EQ(dialogs.log[0], "message KUVO | Invalid numeric input -> OK");
+    EXPECT_EQ(dialogs.log[1], "message KUVO | x -> OK");
+}
+
+TEST_F(ModalForms, F1OpensTheFormsHelpTopic)
+{
+    FakeDialogs dialogs;
+    app.set_help_file("kuv.hlp");
+    lower->set_help_context(7);
+    on_form<Lower>([&](Lower& l) {
+        QTest::keyClick(l.Open.widget(), Qt::Key_F1);
+        l.close();
+    });
+    lower->show_modal();
+    EXPECT_EQ(dialogs.log, std::vector<std::string>{"help kuv.hlp 7"});
+}
+
+TEST_F(ModalForms, TheMainFormsCloseEndsTheRun)
+{
+    // The main form gives way to a modal form whose handler closes both.
+    lower->OnActivate = [&] {
+        on_form<Upper>([&](Upper& u) {
+            u.close();
+            lower->close();
+        });
+        lower->hide();
+        upper->show_modal();
+    };
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_TRUE(app.terminated());
+}
+
+} // namespace

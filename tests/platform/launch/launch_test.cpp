@@ -1,0 +1,98 @@
+// Finding a program by the bare name the front end gives, and starting it detached.
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/launch/launch.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void make_program(const fs::path& p, const std::string& body = "#!/bin/sh\n")
+{
+    if (p.has_parent_path())
+        fs::create_directories(p.parent_path());
+    std::ofstream(p) << body;
+    fs::permissions(p, fs::perms::owner_all);
+}
+
+TEST(FindProgram, OwnDirectoryFirstThenAbsolutePathEntriesWithoutRegardToCase)
+{
+    const fs::path root = fs::absolute("find");
+    make_program(root / "own" / "kuvon");
+    make_program(root / "bin1" / "kuvon");
+    make_program(root / "bin1" / "kuvor");
+    make_program(root / "bin2" / "kuvoh");
+    make_program("kuvoq"); // in the working directory, reached only through a relative PATH entry
+    std::ofstream(root / "bin2" / "kuvop") << "not executable";
+    const std::string path = ".:" + (root / "bin1").string() + "::" + (root / "bin2").string();
+
+    struct Case {
+        const char* name;
+        fs::path expected;
+    };
+    const Case cases[] = {{"kuvon.exe", root / "own" / "kuvon"}, {"KUVOR.exe", root / "bin1" / "kuvor"},
+                          {"kuvoh.EXE", root / "bin2" / "kuvoh"}, {"kuvoh", root / "bin2" / "kuvoh"},
+                          {"kuvoq.exe", fs::path()},              {"kuvop.exe", fs::path()},
+                          {"../own/kuvon", fs::path()},           {".exe", fs::path()}};
+    for (const Case& c : cases) {
+        auto found = launch::find_program(c.name, root / "own", path);
+        EXPECT_EQ(found.value_or(fs::path()), c.expected) << c.name;
+    }
+}
+
+TEST(Resolve, TheTextViewerTakesTheResultListing)
+{
+    const fs::path viewer = fs::absolute("viewer/show");
+    make_program(viewer);
+    ::setenv("KUVO_TEXT_VIEWER", viewer.c_str(), 1);
+    EXPECT_EQ(launch::resolve("write kuvow.out"), (std::vector<std::string>{viewer.string(), "kuvow.out"}));
+    ::unsetenv("KUVO_TEXT_VIEWER");
+    EXPECT_TRUE(launch::resolve("nosuchprogram.exe").empty());
+}
+
+TEST(Spawn, StartsInTheWorkingDirectoryWithoutWaitingAndLeavesNoZombie)
+{
+    // The program writes its working directory into a pipe; the test reads it, so nothing sleeps.
+    const fs::path fifo = fs::absolute("started.fifo");
+    fs::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path program = fs::absolute("spawn/prog");
+    make_program(program, "#!/bin/sh\npwd > \"$1\"\n");
+    fs::create_directories("spawn/work");
+    const fs::path before = fs::current_path();
+    fs::current_path("spawn/work");
+    const bool started = launch::spawn_detached({program.string(), fifo.string()}, launch::current_environment());
+    fs::current_path(before);
+    ASSERT_TRUE(started);
+    std::ifstream in(fifo);
+    std::string dir;
+    std::getline(in, dir);
+    EXPECT_EQ(fs::path(dir), fs::absolute("spawn/work"));
+    // The middle process was reaped and the program itself is not our child.
+    errno = 0;
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(Start, AStarterTakesTheStartsInstead)
+{
+    std::vector<std::string> seen;
+    launch::set_starter([&](const std::string& command, int state) { seen.push_back(command + " " + std::to_string(state)); });
+    launch::start("kuvoq.exe", launch::kMaximized);
+    launch::start("KUVOR.exe", launch::kNormal);
+    launch::set_starter(nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"kuvoq.exe 3", "KUVOR.exe 5"}));
+    launch::start("nosuchprogram.exe", launch::kMaximized); // not found: nothing happens, nothing said
+}
+
+} // namespace
