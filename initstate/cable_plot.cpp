@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "initstate/lagrange_tmp.h"
+#include "frontend/model/elevation.h"
 #include "platform/canvas/pixel.h"
 
 namespace kuvor {
