@@ -72,6 +72,8 @@ std::string read_file(const fs::path& path)
         throw kuvo::InOutError(EISDIR);
     }
     std::string data;
+    if (st.st_size > 0)
+        data.reserve(static_cast<std::size_t>(st.st_size));
     char buf[1 << 16];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);

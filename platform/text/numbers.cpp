@@ -54,7 +54,7 @@ std::string round_at(double v, int pos, int& lead_exp)
     bool up;
     if (kept <= 0) {
         up = kept == 0 && d.digits[0] >= '5';
-        out = up ? "1" : "0";
+        out.assign(1, up ? '1' : '0');
         lead_exp = pos;
         return out;
     }
@@ -170,10 +170,10 @@ std::string format_f(double v, int width, int decimals)
         m.insert(0, static_cast<std::size_t>(decimals + 1) - m.size(), '0');
     std::string s = m.substr(0, m.size() - static_cast<std::size_t>(decimals));
     if (decimals > 0)
-        s += "." + m.substr(m.size() - static_cast<std::size_t>(decimals));
+        s.append(1, '.').append(m, m.size() - static_cast<std::size_t>(decimals));
     bool zero = m.find_first_not_of('0') == std::string::npos;
     if (v < 0 && !zero)
-        s.insert(0, "-");
+        s.insert(s.begin(), '-');
     return pad_left(std::move(s), width);
 }
 
@@ -199,14 +199,14 @@ std::string format_general(double v, int n)
             ip.resize(static_cast<std::size_t>(e + 1), '0');
             s += ip;
             if (d.size() > static_cast<std::size_t>(e + 1))
-                s += "." + d.substr(static_cast<std::size_t>(e + 1));
+                s.append(1, '.').append(d, static_cast<std::size_t>(e + 1));
         } else {
-            s += "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + d;
+            s.append("0.").append(static_cast<std::size_t>(-e - 1), '0').append(d);
         }
     } else {
         s += d.substr(0, 1);
         if (d.size() > 1)
-            s += "." + d.substr(1);
+            s.append(1, '.').append(d, 1);
         s += "E";
         if (e < 0)
             s += "-";
@@ -222,7 +222,7 @@ std::string format_exponent(double v, int n, int d)
     int e;
     std::string m = round_sig(v, n, e);
     std::string s = (v < 0) ? "-" : "";
-    s += m.substr(0, 1) + "." + m.substr(1) + "E" + (e < 0 ? "-" : "+") + exponent_digits(e, d);
+    s.append(1, m[0]).append(1, '.').append(m, 1).append(1, 'E').append(1, e < 0 ? '-' : '+').append(exponent_digits(e, d));
     return s;
 }
 

@@ -1,0 +1,120 @@
+#include "qt_dialog.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "platform/text/encoding.h"
+
+namespace gwin {
+
+namespace {
+
+constexpr int unit = 2; // pixels per dialog unit
+
+QString from_gbk(const std::string& gbk) { return QString::fromStdString(text::gbk_to_utf8(gbk)); }
+QString from_utf8(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+QtDialog::QtDialog(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog)
+{
+    using Kind = DialogControl::Kind;
+    const DialogTemplate& t = dialog.layout();
+    setWindowTitle(from_utf8(t.caption));
+    setFixedSize(t.width * unit, t.height * unit);
+    // Group boxes first, so that the controls inside them stay on top.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const DialogControl& c : t.controls) {
+            if ((c.kind == Kind::group_box) != (pass == 0))
+                continue;
+            QWidget* w = nullptr;
+            int id = c.id;
+            switch (c.kind) {
+            case Kind::group_box:
+                w = new QGroupBox(from_utf8(c.text), this);
+                break;
+            case Kind::static_text:
+                w = new QLabel(from_utf8(c.text), this);
+                break;
+            case Kind::edit: {
+                auto* e = new QLineEdit(from_gbk(dialog.text(id)), this);
+                connect(e, &QLineEdit::textEdited, this, [this, id](const QString& s) {
+                    dialog_.user_edit(id, text::utf8_to_gbk(s.toStdString()));
+                    after_user_action();
+                });
+                w = e;
+                break;
+            }
+            case Kind::radio: {
+                auto* r = new QRadioButton(from_utf8(c.text), this);
+                r->setAutoExclusive(false); // the dialog keeps the group's checks
+                r->setChecked(dialog.checked(id));
+                connect(r, &QRadioButton::clicked, this, [this, id] {
+                    dialog_.user_click(id);
+                    after_user_action();
+                });
+                w = r;
+                break;
+            }
+            case Kind::button:
+            case Kind::default_button: {
+                auto* b = new QPushButton(from_utf8(c.text), this);
+                b->setDefault(c.kind == Kind::default_button);
+                b->setAutoDefault(false);
+                connect(b, &QPushButton::clicked, this, [this, id] {
+                    dialog_.user_click(id);
+                    after_user_action();
+                });
+                w = b;
+                break;
+            }
+            }
+            w->setGeometry(c.x * unit, c.y * unit, std::max(c.width * unit, 1), std::max(c.height * unit, 1));
+            if (id >= 0)
+                widgets_[id] = w;
+        }
+    }
+    dialog_.OnProgramChange = [this](int id) { show_state(id); };
+}
+
+QtDialog::~QtDialog() { dialog_.OnProgramChange = nullptr; }
+
+QWidget* QtDialog::control_widget(int id) const
+{
+    auto it = widgets_.find(id);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+void QtDialog::show_state(int id)
+{
+    QWidget* w = control_widget(id);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        QSignalBlocker block(e);
+        e->setText(from_gbk(dialog_.text(id)));
+    } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+        QSignalBlocker block(r);
+        r->setChecked(dialog_.checked(id));
+    }
+}
+
+void QtDialog::after_user_action()
+{
+    // A radio button click may have unchecked the others; Qt's own toggle is put right here.
+    for (auto& [id, w] : widgets_)
+        if (qobject_cast<QRadioButton*>(w))
+            show_state(id);
+    if (dialog_.ended())
+        done(dialog_.result());
+}
+
+void QtDialog::reject()
+{
+    dialog_.user_click(ID_CANCEL);
+    after_user_action();
+}
+
+} // namespace gwin

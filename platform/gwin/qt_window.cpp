@@ -1,0 +1,329 @@
+#include "qt_window.h"
+
+#include <chrono>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/base/errors.h"
+#include "platform/gwin/qt_dialog.h"
+#include "platform/text/encoding.h"
+
+namespace gwin {
+
+// The window that shows the picture and passes on what the user types and clicks.
+class WindowRun::View : public QWidget {
+public:
+    explicit View(WindowRun& run) : run_(run)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        {
+            auto lock = run_.window().lock_picture();
+            p.drawImage(0, 0, run_.window().picture().image());
+        }
+        // What is typed for an awaited line shows at the bottom-left corner until Enter.
+        if (run_.waiting() == Waiting::line) {
+            QString typed = run_.typed_text() + QChar('_');
+            QFontMetrics fm(font());
+            QRect box(2, height() - fm.height() - 6, fm.horizontalAdvance(typed) + 8, fm.height() + 4);
+            p.fillRect(box, Qt::white);
+            p.setPen(Qt::black);
+            p.drawRect(box);
+            p.drawText(box.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignVCenter, typed);
+        }
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        bool backspace = e->key() == Qt::Key_Backspace;
+        QString t = e->text();
+        if (enter || backspace || (!t.isEmpty() && t.at(0).isPrint()))
+            run_.key_typed(t, enter, backspace);
+        else
+            QWidget::keyPressEvent(e);
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override
+    {
+        if (!e->commitString().isEmpty())
+            run_.key_typed(e->commitString(), false, false);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton)
+            return;
+        int state = e->buttons() == Qt::LeftButton ? 1 : e->buttons() == Qt::RightButton ? 2 : 3;
+        QPoint at = e->position().toPoint();
+        run_.mouse_pressed(at.x(), at.y(), state);
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        run_.window_closed();
+        e->accept();
+    }
+
+private:
+    WindowRun& run_;
+};
+
+WindowRun::WindowRun(std::string title, std::function<void(Window&)> main_routine, int width, int height)
+    : title_(std::move(title)), main_routine_(std::move(main_routine)),
+      window_(std::make_unique<Window>(*this, width, height))
+{
+}
+
+WindowRun::~WindowRun()
+{
+    if (thread_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            closed_ = true;
+        }
+        wake_.notify_all();
+        // A message box or dialog that the main routine waits for is ended, so the routine can stop.
+        while (!finished_.load()) {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                modal->done(0);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        thread_.join();
+    }
+    delete view_;
+}
+
+QWidget* WindowRun::widget() const { return view_; }
+
+void WindowRun::start(bool maximized)
+{
+    view_ = new View(*this);
+    view_->setWindowTitle(QString::fromStdString(title_));
+    view_->resize(window_->width(), window_->height());
+    if (maximized)
+        view_->showMaximized();
+    else
+        view_->show();
+    view_->activateWindow();
+    thread_ = std::thread([this] { main_thread_body(); });
+}
+
+void WindowRun::main_thread_body()
+{
+    std::string failure;
+    int code = 0;
+    try {
+        main_routine_(*window_);
+    } catch (const Stopped& s) {
+        code = s.exit_code;
+    } catch (const Failed& f) {
+        failure = text::gbk_to_utf8(f.text);
+        code = f.exit_code;
+    } catch (const std::exception& e) {
+        failure = e.what();
+        code = 2;
+    }
+    exit_code_ = code;
+    finished_ = true;
+    QMetaObject::invokeMethod(view_, [this, failure] { after_main_routine(failure); }, Qt::QueuedConnection);
+}
+
+void WindowRun::after_main_routine(const std::string& failure)
+{
+    view_->update();
+    bool closed;
+    {
+        std::lock_guard lock(mutex_);
+        closed = closed_;
+    }
+    if (closed) {
+        QCoreApplication::quit();
+        return;
+    }
+    if (!failure.empty()) {
+        QMessageBox box(QMessageBox::Critical, QString::fromUtf8("操作提示"), QString::fromStdString(failure),
+                        QMessageBox::Ok, view_);
+        box.exec();
+    }
+}
+
+void WindowRun::throw_if_closed()
+{
+    std::lock_guard lock(mutex_);
+    if (closed_)
+        throw Stopped{0};
+}
+
+std::string WindowRun::read_line()
+{
+    std::unique_lock lock(mutex_);
+    if (closed_)
+        throw Stopped{0};
+    line_.reset();
+    typed_.clear();
+    waiting_ = Waiting::line;
+    lock.unlock();
+    picture_changed();
+    lock.lock();
+    wake_.wait(lock, [this] { return line_.has_value() || closed_; });
+    waiting_ = Waiting::nothing;
+    if (closed_)
+        throw Stopped{0};
+    std::string line = text::utf8_to_gbk(*line_);
+    lock.unlock();
+    picture_changed();
+    return line;
+}
+
+MouseEvent WindowRun::wait_mouse()
+{
+    std::unique_lock lock(mutex_);
+    if (closed_)
+        throw Stopped{0};
+    mouse_.reset();
+    waiting_ = Waiting::mouse;
+    wake_.wait(lock, [this] { return mouse_.has_value() || closed_; });
+    waiting_ = Waiting::nothing;
+    if (closed_)
+        throw Stopped{0};
+    return *mouse_;
+}
+
+namespace {
+
+int show_message_box(const MessageBoxRequest& r, QWidget* parent)
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (r.style & 0xF0) {
+    case 0x10: icon = QMessageBox::Critical; break;
+    case 0x20: icon = QMessageBox::Question; break;
+    case 0x30: icon = QMessageBox::Warning; break;
+    case 0x40: icon = QMessageBox::Information; break;
+    }
+    bool ok_cancel = (r.style & 0xF) == 1;
+    QMessageBox box(icon, QString::fromStdString(text::gbk_to_utf8(r.caption)),
+                    QString::fromStdString(text::gbk_to_utf8(r.text)),
+                    ok_cancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent);
+    return box.exec() == QMessageBox::Cancel ? ANSWER_CANCEL : ANSWER_OK;
+}
+
+} // namespace
+
+int WindowRun::message_box(const MessageBoxRequest& box)
+{
+    throw_if_closed();
+    waiting_ = Waiting::message;
+    int answer = ANSWER_OK;
+    QMetaObject::invokeMethod(view_, [&] { answer = show_message_box(box, view_); }, Qt::BlockingQueuedConnection);
+    waiting_ = Waiting::nothing;
+    throw_if_closed();
+    return answer;
+}
+
+int WindowRun::run_dialog(Dialog& dialog)
+{
+    throw_if_closed();
+    waiting_ = Waiting::dialog;
+    QMetaObject::invokeMethod(
+        view_,
+        [&] {
+            QtDialog d(dialog, view_);
+            open_dialog_ = &d;
+            d.exec();
+            open_dialog_ = nullptr;
+        },
+        Qt::BlockingQueuedConnection);
+    waiting_ = Waiting::nothing;
+    throw_if_closed();
+    return dialog.result();
+}
+
+double WindowRun::clock()
+{
+    throw_if_closed();
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void WindowRun::picture_changed()
+{
+    if (!view_ || repaint_pending_.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        view_,
+        [this] {
+            repaint_pending_ = false;
+            view_->update();
+        },
+        Qt::QueuedConnection);
+}
+
+void WindowRun::key_typed(const QString& t, bool enter, bool backspace)
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (waiting_ != Waiting::line)
+            return;
+        if (enter) {
+            line_ = typed_;
+        } else if (backspace) {
+            QString s = QString::fromStdString(typed_);
+            s.chop(1);
+            typed_ = s.toStdString();
+        } else {
+            typed_ += t.toStdString();
+        }
+    }
+    if (enter)
+        wake_.notify_all();
+    view_->update();
+}
+
+QString WindowRun::typed_text() const
+{
+    std::lock_guard lock(mutex_);
+    return QString::fromStdString(typed_);
+}
+
+void WindowRun::mouse_pressed(int x, int y, int key_state)
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (waiting_ != Waiting::mouse)
+            return;
+        mouse_ = MouseEvent{x, y, key_state};
+    }
+    wake_.notify_all();
+}
+
+void WindowRun::window_closed()
+{
+    {
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+    }
+    wake_.notify_all();
+    if (finished_.load())
+        QCoreApplication::quit();
+}
+
+int run_in_window(int argc, char** argv, const std::string& title, std::function<void(Window&)> main_routine)
+{
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    WindowRun run(title, std::move(main_routine));
+    run.start();
+    app.exec();
+    return run.exit_code();
+}
+
+} // namespace gwin

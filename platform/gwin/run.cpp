@@ -1,0 +1,82 @@
+#include "run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <QGuiApplication>
+
+#include "platform/gwin/headless.h"
+#include "platform/gwin/qt_window.h"
+#include "platform/text/encoding.h"
+
+namespace gwin {
+
+int run_headless(std::vector<ScriptAction> actions, std::optional<std::filesystem::path> record_dir,
+                 MainRoutine main_routine, int width, int height)
+{
+    HeadlessHost host(std::move(actions), std::move(record_dir));
+    Window window(host, width, height);
+    host.attach(&window);
+    int code = 0;
+    try {
+        try {
+            main_routine(window);
+        } catch (const Stopped& s) {
+            code = s.exit_code;
+        }
+        host.finish(code);
+        return code;
+    } catch (const ScriptError& e) {
+        host.log(std::string("script error: ") + e.what());
+        std::fprintf(stderr, "script: %s\n", e.what());
+        return 3;
+    } catch (const Failed& f) {
+        std::string text = text::gbk_to_utf8(f.text);
+        host.log("failed \"" + text + "\"");
+        std::fprintf(stderr, "%s\n", text.c_str());
+        try {
+            host.finish(f.exit_code);
+        } catch (const ScriptError&) {
+            // Actions left after a failure are not a fault of the script.
+        }
+        return f.exit_code;
+    } catch (const std::exception& e) {
+        host.log(std::string("run-time error \"") + e.what() + "\"");
+        std::fprintf(stderr, "run-time error: %s\n", e.what());
+        return 2;
+    }
+}
+
+int run_program(int argc, char** argv, const std::string& name, MainRoutine main_routine)
+{
+    const char* script = std::getenv("KUVO_SCRIPT");
+    if (!script || !*script)
+        return run_in_window(argc, argv, name, std::move(main_routine));
+
+    std::vector<ScriptAction> actions;
+    try {
+        std::ifstream in(script, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "script: cannot read %s\n", script);
+            return 3;
+        }
+        std::ostringstream all;
+        all << in.rdbuf();
+        actions = parse_script(all.str());
+    } catch (const ScriptError& e) {
+        std::fprintf(stderr, "script: %s\n", e.what());
+        return 3;
+    }
+    std::optional<std::filesystem::path> record;
+    if (const char* dir = std::getenv("KUVO_RECORD"); dir && *dir)
+        record = dir;
+    // Headless needs no display: Qt's offscreen platform serves the texts.
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    return run_headless(std::move(actions), std::move(record), std::move(main_routine));
+}
+
+} // namespace gwin

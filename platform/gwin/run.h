@@ -1,0 +1,27 @@
+#pragma once
+// Runs a result program's main routine on the graphics-window run time: in a window, or headless with
+// its actions from the script named by KUVO_SCRIPT (and a record in KUVO_RECORD when that is set).
+//
+// Exit codes: the stop's code (0 for a normal end); 2 when the routine ends with fail() or with a
+// run-time error (the text in a stop box in the window, on standard error headless); 3 when the
+// script cannot be carried out (the reason on standard error).
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gwin/script.h"
+#include "platform/gwin/window.h"
+
+namespace gwin {
+
+using MainRoutine = std::function<void(Window&)>;
+
+int run_program(int argc, char** argv, const std::string& name, MainRoutine main_routine);
+
+// The headless run itself; needs a running Qt GUI application for its texts.
+int run_headless(std::vector<ScriptAction> actions, std::optional<std::filesystem::path> record_dir,
+                 MainRoutine main_routine, int width = Window::default_width, int height = Window::default_height);
+
+} // namespace gwin

@@ -1,0 +1,38 @@
+#include "list_rule.h"
+
+#include <algorithm>
+
+#include "platform/text/fixed_width.h"
+#include "platform/text/free_list.h"
+#include "results/common/program.h"
+
+namespace results {
+
+std::string format_list(std::span<const std::int32_t> list, std::size_t text_length)
+{
+    std::string text;
+    for (std::int32_t v : list)
+        text += text::write_i(v, 3);
+    return text::write_a(text, text_length);
+}
+
+ListOutcome apply_list_rule(std::string_view text, std::span<std::int32_t> list, int n)
+{
+    n = std::clamp(n, 0, static_cast<int>(list.size()));
+    text::read_free_ints(text, list.first(static_cast<std::size_t>(n)));
+    for (int b = 2; b <= n; ++b) {
+        std::int32_t entry = list[static_cast<std::size_t>(b - 1)];
+        if (entry == 0 || entry > n)
+            return {true, b - 1};
+        if (list[static_cast<std::size_t>(b - 2)] >= entry)
+            return {false, n};
+    }
+    return {true, n};
+}
+
+void show_order_hint(gwin::Window& w)
+{
+    w.message_box(gbk("★提示：绘图阶段号要从小到大顺序排列！"), gbk("输入提示"), STYLE_EXCLAMATION);
+}
+
+} // namespace results

@@ -1,0 +1,29 @@
+#pragma once
+// The list the dialogs take (kuvon's and kuvop's stage list, kuvoh's line list): shown as numbers of
+// three columns, read back as a free list, and accepted only in ascending order.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/gwin/window.h"
+
+namespace results {
+
+// LIST(1..NLIST), each number right-justified in 3 columns, blank-padded to `text_length` bytes.
+std::string format_list(std::span<const std::int32_t> list, std::size_t text_length);
+
+struct ListOutcome {
+    bool accepted = false; // false: out of order, the dialog is shown again
+    int NLIST = 0;
+};
+
+// Reads the text into LIST(1..) (list[0] is LIST(1)) for at most n values, keeping the entries it does
+// not reach, then tests entries 2..n: a 0 or a number above n ends the list before it; an entry not
+// above the one before it is out of order. LIST(1) is not tested. n is cut to the table's size.
+ListOutcome apply_list_rule(std::string_view text, std::span<std::int32_t> list, int n);
+
+// kuvon's and kuvop's order hint: "★提示：绘图阶段号要从小到大顺序排列！", caption "输入提示".
+void show_order_hint(gwin::Window& w);
+
+} // namespace results

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "initstate/startup.h"
+#include "initstate/state_file.h"
+#include "platform/base/errors.h"
+#include "scratch_dir.h"
+
+using kuvor::InitialState;
+
+TEST(Startup, ReadsTheStateNamedAfterTheProjectWhateverItsCase)
+{
+    ScratchDir dir("found");
+    ScratchDir::write("kuvow.dat", "abc.kuv\r\n");
+    ScratchDir::copy_fixture("abc.kuv", "ABC.kuv");
+    ScratchDir::copy_fixture("abc.kcf", "Abc.KCF");
+    auto s = std::make_unique<InitialState>();
+    EXPECT_EQ(kuvor::read_startup_files(*s), "abc.kcf");
+    EXPECT_EQ(kuvor::state_file_text(*s), text::read_file(initstate_fixture("abc.kcf")));
+}
+
+// Each file that fails stops the reading with its error; the files after it are not read.
+TEST(Startup, AFileThatFailsStopsTheReading)
+{
+    std::string kcf = text::read_file(initstate_fixture("abc.kcf"));
+    std::string bad_node = kcf;
+    bad_node.replace(bad_node.find("    8    4"), 10, "   18    4"); // hanger 1 on node 18 of 9
+    std::string kuv = text::read_file(initstate_fixture("abc.kuv"));
+    std::string bad_kuv = kuv;
+    bad_kuv.replace(bad_kuv.find("3   2   00000000"), 1, "x");
+
+    struct {
+        const char* what;
+        const char* handoff; // nullptr: no hand-off file
+        std::string project, state;
+        const char* error;
+    } cases[] = {
+        {"no hand-off file", nullptr, kuv, kcf, "I/O error 2"},
+        {"no project file", "abc.kuv\r\n", "", kcf, "I/O error 2"},
+        {"project does not read", "abc.kuv\r\n", bad_kuv, kcf, "Invalid numeric input"},
+        {"no state file", "abc.kuv\r\n", kuv, "", "I/O error 2"},
+        {"node outside the state", "abc.kuv\r\n", kuv, bad_node, "Range check error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir("fails");
+        if (c.handoff)
+            ScratchDir::write("kuvow.dat", c.handoff);
+        if (!c.project.empty())
+            ScratchDir::write("abc.kuv", c.project);
+        if (!c.state.empty())
+            ScratchDir::write("abc.kcf", c.state);
+        auto s = std::make_unique<InitialState>();
+        try {
+            kuvor::read_startup_files(*s);
+            ADD_FAILURE() << "no error";
+        } catch (const kuvo::RunError& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+        if (c.state.empty() || c.project != kuv) {
+            EXPECT_EQ(s->NN, 0); // the state was not read
+        }
+    }
+}

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/base/errors.h"
+#include "platform/gwin/run.h"
+#include "platform/text/encoding.h"
+#include "support/gui_app.h"
+
+using namespace gwin;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_text(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+DialogTemplate list_dialog()
+{
+    using Kind = DialogControl::Kind;
+    return DialogTemplate{101, "选择参数", 319, 44,
+                          {{Kind::default_button, ID_OK, 279, 7, 25, 14, "OK"},
+                           {Kind::edit, 1019, 11, 23, 297, 14, ""},
+                           {Kind::radio, 1029, 179, 15, 8, 10, "", true}}};
+}
+
+} // namespace
+
+TEST(Script, ParsesEveryActionAndNamesTheBadLine)
+{
+    auto actions = parse_script("# comment\r\nline S\nline\n\ndialog 1019 2 4 0\ndialog-click 1030\ndialog-ok\n"
+                                "mouse right 12 34\nanswer Cancel\n");
+    ASSERT_EQ(actions.size(), 7u);
+    EXPECT_EQ(describe(actions[0]), "line \"S\"");
+    EXPECT_EQ(describe(actions[1]), "line \"\"");
+    EXPECT_EQ(describe(actions[2]), "dialog 1019 \"2 4 0\"");
+    EXPECT_EQ(describe(actions[3]), "dialog-click 1030");
+    EXPECT_EQ(describe(actions[4]), "dialog-ok");
+    EXPECT_EQ(describe(actions[5]), "mouse right 12 34");
+    EXPECT_EQ(describe(actions[6]), "answer Cancel");
+    for (const char* bad : {"click x", "dialog abc", "mouse middle 1 2", "mouse left 1", "answer Yes"}) {
+        try {
+            parse_script(std::string("line\n") + bad + "\n");
+            ADD_FAILURE() << bad;
+        } catch (const ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find("script line 2"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Headless, ARunAnswersItsWaitsFromTheScriptAndRecordsThem)
+{
+    ensure_gui_app();
+    fs::path dir = fs::current_path() / "headless_record";
+    fs::remove_all(dir);
+    auto script = parse_script("dialog 1019 3 5\ndialog-click 1029\ndialog-ok\nline s\nanswer Cancel\n");
+    std::string typed;
+    int answer = 0, kind = 0;
+    std::string list;
+    int code = run_headless(std::move(script), dir, [&](Window& w) {
+        w.add_dialog_template(list_dialog());
+        w.clear(); // a picture before the dialog
+        auto d = w.build_dialog(101);
+        ASSERT_TRUE(d);
+        EXPECT_FALSE(w.build_dialog(102)); // a missing template builds nothing
+        d->set_text(1019, "  1  2  3");
+        d->set_callback(1019, [&](Dialog& dlg, int id, int) { list = dlg.text(id); });
+        d->set_callback(1029, [&](Dialog&, int, int) { kind = 3; });
+        w.run_dialog(*d);
+        w.init_fonts();
+        w.move_to_px(50, 2);
+        w.draw_text("T");
+        typed = w.read_line();
+        answer = w.message_box(text::utf8_to_gbk("第  3 阶段无吊杆内力 !"), text::utf8_to_gbk("操作提示"), 65);
+        w.stop(text::utf8_to_gbk("  数组 CHZ(500) 太小 !"), 0);
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(list, "3 5");
+    EXPECT_EQ(kind, 3);
+    EXPECT_EQ(typed, "s");
+    EXPECT_EQ(answer, ANSWER_CANCEL);
+    EXPECT_EQ(read_text(dir / "log.txt"),
+              "picture picture-001.png\n"
+              "dialog 101 \"选择参数\"\n"
+              "dialog 1019 \"3 5\"\n"
+              "dialog-click 1029\n"
+              "dialog-ok\n"
+              "dialog end 1\n"
+              "text 50 2 0 \"T\"\n"
+              "picture picture-002.png\n"
+              "line \"s\"\n"
+              "message 0x41 \"操作提示\" \"第  3 阶段无吊杆内力 !\"\n"
+              "answer Cancel\n"
+              "output \"  数组 CHZ(500) 太小 !\"\n"
+              "picture picture-003.png\n"
+              "end 0\n");
+    EXPECT_TRUE(fs::exists(dir / "picture-003.png"));
+}
+
+TEST(Headless, ScriptFaultsEndTheRunWithCode3)
+{
+    ensure_gui_app();
+    struct Case {
+        const char* script;
+        std::function<void(Window&)> routine;
+    };
+    const Case cases[] = {
+        {"", [](Window& w) { w.read_line(); }},                        // the script runs out
+        {"answer OK\n", [](Window& w) { w.read_line(); }},            // the wrong action
+        {"line\n", [](Window& w) { w.message_box("x", "y", 0x1010); }},
+        {"answer Cancel\n", [](Window& w) { w.message_box("x", "y", 0x1030); }}, // no Cancel button
+        {"line\nline\n", [](Window& w) { w.read_line(); }},           // an action left over
+        {"dialog 4242 x\n", [](Window& w) {
+             w.add_dialog_template(list_dialog());
+             auto d = w.build_dialog(101);
+             w.run_dialog(*d);
+         }},
+        {"line\n", [](Window& w) {
+             w.add_dialog_template(list_dialog());
+             auto d = w.build_dialog(101);
+             w.run_dialog(*d);
+         }},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        int code = run_headless(parse_script(c.script), std::nullopt, c.routine);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 3) << c.script;
+        EXPECT_EQ(err.rfind("script: ", 0), 0u) << err;
+    }
+}
+
+TEST(Headless, FailuresAndRunTimeErrorsEndWithCode2)
+{
+    ensure_gui_app();
+    testing::internal::CaptureStderr();
+    int code = run_headless({}, std::nullopt, [](Window& w) { w.fail(text::utf8_to_gbk("找不到文件 a.KPF")); });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "找不到文件 a.KPF\n");
+    EXPECT_EQ(code, 2);
+    testing::internal::CaptureStderr();
+    code = run_headless({}, std::nullopt, [](Window&) { throw kuvo::RangeError(); });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "run-time error: Range check error\n");
+    EXPECT_EQ(code, 2);
+}

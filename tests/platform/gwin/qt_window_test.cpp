@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "platform/gwin/qt_dialog.h"
+#include "platform/gwin/qt_window.h"
+#include "platform/text/encoding.h"
+#include "support/gui_app.h"
+
+using namespace gwin;
+
+namespace {
+
+// Serves the window's events until `done` holds; false after ten seconds, so a test fails, not hangs.
+bool wait_until(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > 10000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Runs `action` from the event loop as soon as `ready` holds, also inside a modal dialog's own loop;
+// after ten seconds fails the test and ends the modal dialog that blocks it.
+void act_when(std::function<bool()> ready, std::function<void()> action)
+{
+    auto* timer = new QTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        if (ready()) {
+            timer->stop();
+            timer->deleteLater();
+            action();
+        } else if (clock->elapsed() > 10000) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "the awaited window did not come";
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                modal->done(0);
+        }
+    });
+    timer->start(5);
+}
+
+QMessageBox* message_box() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
+
+void key(QWidget* w, int code, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(w, &press);
+}
+
+DialogTemplate stage_dialog()
+{
+    using Kind = DialogControl::Kind;
+    return DialogTemplate{101, "绘图参数", 319, 69,
+                          {{Kind::default_button, ID_OK, 281, 47, 25, 14, "OK"},
+                           {Kind::edit, 1019, 11, 28, 297, 14, ""},
+                           {Kind::radio, 1029, 179, 15, 8, 10, "", true},
+                           {Kind::radio, 1030, 218, 15, 8, 10, ""}}};
+}
+
+} // namespace
+
+TEST(QtWindow, TheMainRoutineRunsOnItsOwnThreadAndWaitsForTheWindow)
+{
+    ensure_gui_app();
+    std::string line, list;
+    MouseEvent press;
+    int kind = 0, answer = 0;
+    std::thread::id routine_thread;
+    WindowRun run("kuvon", [&](Window& w) {
+        routine_thread = std::this_thread::get_id();
+        w.set_background(0xFFFFFF);
+        w.clear();
+        w.set_world(0, 0, 100, 100);
+        w.set_color(12);
+        w.move_to({0, 50});
+        w.line_to({100, 50});
+        line = w.read_line();
+        press = w.wait_mouse();
+        w.add_dialog_template(stage_dialog());
+        auto d = w.build_dialog(101);
+        d->set_text(1019, "  1  2  3");
+        d->set_checked(1030);
+        d->set_callback(1019, [&](Dialog& dlg, int id, int) { list = dlg.text(id); });
+        d->set_callback(1029, [&](Dialog&, int, int) { kind = 3; });
+        d->set_callback(ID_CANCEL, [](Dialog&, int, int) {}); // Esc leaves the dialog open
+        w.run_dialog(*d);
+        answer = w.message_box(text::utf8_to_gbk("阶段未输出内力"), text::utf8_to_gbk("操作提示"), 65);
+    }, 200, 100);
+    run.start(false);
+
+    ASSERT_TRUE(wait_until([&] { return run.waiting() == WindowRun::Waiting::line; }));
+    EXPECT_NE(routine_thread, std::this_thread::get_id());
+    // The window shows the routine's picture.
+    ASSERT_TRUE(wait_until([&] { return run.widget()->grab().toImage().pixel(100, 50) == qRgb(255, 0, 0); }));
+    key(run.widget(), Qt::Key_S, "S");
+    key(run.widget(), Qt::Key_X, "x");
+    key(run.widget(), Qt::Key_Backspace, "\b");
+    key(run.widget(), Qt::Key_Return, "\r");
+
+    ASSERT_TRUE(wait_until([&] { return run.waiting() == WindowRun::Waiting::mouse; }));
+    EXPECT_EQ(line, "S");
+    // The dialog and the message box run in their own loops: what the user does there is set up first.
+    act_when([&] { return run.open_dialog() != nullptr && run.open_dialog()->isVisible(); }, [&] {
+        QtDialog* dlg = run.open_dialog();
+        auto* edit = qobject_cast<QLineEdit*>(dlg->control_widget(1019));
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->text(), "  1  2  3");
+        edit->selectAll();
+        key(edit, Qt::Key_7, "7");
+        auto* radio = qobject_cast<QRadioButton*>(dlg->control_widget(1029));
+        radio->click();
+        EXPECT_FALSE(qobject_cast<QRadioButton*>(dlg->control_widget(1030))->isChecked());
+        EXPECT_TRUE(radio->isChecked());
+        key(dlg, Qt::Key_Escape, "\x1b");
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_EQ(list, "7");
+        EXPECT_EQ(kind, 3);
+        qobject_cast<QPushButton*>(dlg->control_widget(ID_OK))->click();
+    });
+    act_when([] { return message_box() != nullptr; }, [] {
+        EXPECT_EQ(message_box()->windowTitle(), "操作提示");
+        message_box()->button(QMessageBox::Cancel)->click();
+    });
+
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(12, 34), QPointF(12, 34), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(run.widget(), &click);
+
+    ASSERT_TRUE(wait_until([&] { return run.finished(); }));
+    EXPECT_EQ(press.x, 12);
+    EXPECT_EQ(press.key_state, 2);
+    EXPECT_EQ(answer, ANSWER_CANCEL);
+    EXPECT_EQ(run.exit_code(), 0);
+}
+
+TEST(QtWindow, ClosingTheWindowEndsAWaitingRoutine)
+{
+    ensure_gui_app();
+    bool went_on = false;
+    WindowRun run("kuvop", [&](Window& w) {
+        w.read_line();
+        went_on = true;
+    }, 100, 100);
+    run.start(false);
+    ASSERT_TRUE(wait_until([&] { return run.waiting() == WindowRun::Waiting::line; }));
+    run.widget()->close();
+    ASSERT_TRUE(wait_until([&] { return run.finished(); }));
+    EXPECT_FALSE(went_on);
+}
+
+TEST(QtWindow, AFailureIsShownInAStopBoxAndTheWindowStays)
+{
+    ensure_gui_app();
+    WindowRun run("kuvoh", [](Window& w) { w.fail(text::utf8_to_gbk("找不到文件 ab.KHF")); }, 100, 100);
+    run.start(false);
+    QString shown;
+    act_when([] { return message_box() != nullptr; }, [&] {
+        shown = message_box()->text();
+        EXPECT_EQ(message_box()->icon(), QMessageBox::Critical);
+        message_box()->button(QMessageBox::Ok)->click();
+    });
+    ASSERT_TRUE(wait_until([&] { return !shown.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(shown, "找不到文件 ab.KHF");
+    EXPECT_TRUE(run.finished());
+    EXPECT_EQ(run.exit_code(), 2);
+    EXPECT_TRUE(run.widget()->isVisible());
+}

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/text/fixed_width.h"
+
+using namespace text;
+
+TEST(FixedWidth, NumericFields)
+{
+    struct RealCase {
+        const char* field;
+        int decimals;
+        std::optional<double> value;
+    };
+    const RealCase reals[] = {
+        {"       12345", 4, 1.2345},      // no decimal point: the field's decimals
+        {"     -12.5  ", 4, -12.5},       // a typed point wins; trailing blanks pass
+        {"            ", 4, 0.0},         // blank field
+        {"   abc      ", 4, std::nullopt},
+        {"         1", 3, 0.001},
+        {"  1.5E+02", 4, 150.0},
+        {"   1.5D2", 2, 150.0},
+        {"  15+1", 1, 15.0},              // signed exponent without its letter: 1.5 x 10
+        {"  -.25", 2, -0.25},
+        {" 1 2.5", 3, 12.5},              // blanks inside a field pass
+        {"  1.5E", 2, std::nullopt},
+        {"  -", 2, std::nullopt},
+        {" 1.2.3", 2, std::nullopt},
+        {"  1E999", 2, std::nullopt},
+        {" 1E-999", 2, 0.0},
+    };
+    for (const RealCase& c : reals) {
+        auto v = parse_real_field(c.field, c.decimals);
+        ASSERT_EQ(v.has_value(), c.value.has_value()) << c.field;
+        if (v) {
+            EXPECT_EQ(*v, *c.value) << c.field;
+        }
+    }
+    EXPECT_EQ(parse_int_field("      12"), 12);
+    EXPECT_EQ(parse_int_field("   -3   "), -3);
+    EXPECT_EQ(parse_int_field("        "), 0);
+    EXPECT_EQ(parse_int_field("  2147483647"), 2147483647);
+    EXPECT_FALSE(parse_int_field("  2147483648"));
+    EXPECT_FALSE(parse_int_field("     1.0"));
+    EXPECT_FALSE(parse_int_field("   +"));
+}
+
+TEST(FixedWidth, ListsRunOnAcrossLinesAndShortLinesReadZero)
+{
+    // 3I4: the second line is short, the third holds the rest; the next read starts on a new line.
+    LineCursor lines("   1   2   3\r\n   4\r\n   7   8  99  99\r\n  10\r\n");
+    FieldLayout layout("3I4");
+    {
+        FixedRead r(lines, layout);
+        int got[8];
+        for (int& v : got)
+            v = r.read_int();
+        const int want[8] = {1, 2, 3, 4, 0, 0, 7, 8};
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(got[i], want[i]) << i;
+    }
+    FixedRead next(lines, layout);
+    EXPECT_EQ(next.read_int(), 10);
+    EXPECT_EQ(next.read_int(), 0);
+}
+
+TEST(FixedWidth, EmptyReadPassesOneLineAndEndOfFileFails)
+{
+    LineCursor lines("\r\n   5\r\n");
+    FieldLayout layout("8F12.5");
+    { FixedRead empty(lines, layout); }
+    FixedRead r(lines, FieldLayout("I4"));
+    EXPECT_EQ(r.read_int(), 5);
+    try {
+        r.read_int(); // the list runs on past the last line
+        FAIL() << "no failure at the end of the file";
+    } catch (const ReadFailure& e) {
+        EXPECT_TRUE(e.end_of_file());
+    }
+    EXPECT_THROW(FixedRead(lines, layout), ReadFailure);
+}
+
+TEST(FixedWidth, TextFieldsCountBytesAndSkipColumns)
+{
+    // "中" is two bytes in GBK: the text field takes 4 bytes, then 2X, then the integer.
+    LineCursor lines(std::string("\xD6\xD0\xCE\xC4xx  42\r\nshort\r\n"));
+    {
+        FixedRead r(lines, FieldLayout("A4,2X,I4"));
+        EXPECT_EQ(r.read_text(), "\xD6\xD0\xCE\xC4");
+        EXPECT_EQ(r.read_int(), 42);
+    }
+    FixedRead r(lines, FieldLayout("A8"));
+    EXPECT_EQ(r.read_text(), "short   ");
+    LineCursor other("  x1\r\n");
+    FixedRead bad(other, FieldLayout("I4"));
+    EXPECT_THROW(bad.read_int(), ReadFailure);
+}
+
+TEST(FixedWidth, LayoutsAndWriters)
+{
+    EXPECT_EQ(FieldLayout("2I6,7F12.3").fields().size(), 9u);
+    EXPECT_EQ(FieldLayout("I13,F10.3,2F15.2,F10.3").fields()[2].decimals, 2);
+    for (const char* bad : {"", "8F12", "I", "3Q4", "2X", "I4;I4"})
+        EXPECT_THROW(FieldLayout{bad}, std::invalid_argument) << bad;
+
+    EXPECT_EQ(write_i(42, 5), "   42");
+    EXPECT_EQ(write_i(-42, 3), "-42");
+    EXPECT_EQ(write_i(1000, 3), "***");
+    EXPECT_EQ(write_f(-1.25, 8, 2), "   -1.25");
+    EXPECT_EQ(write_f(0.5, 3, 2), ".50");  // the leading zero gives way
+    EXPECT_EQ(write_f(123.456, 5, 2), "*****");
+    EXPECT_EQ(write_f(std::numeric_limits<double>::quiet_NaN(), 4, 1), "****");
+    EXPECT_EQ(write_a("abc", 5), "abc  ");
+    EXPECT_EQ(write_a("abcdef", 3), "abc");
+}
