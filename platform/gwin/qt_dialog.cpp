@@ -43,8 +43,7 @@ QtDialog::QtDialog(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(d
             case Kind::edit: {
                 auto* e = new QLineEdit(from_gbk(dialog.text(id)), this);
                 connect(e, &QLineEdit::textEdited, this, [this, id](const QString& s) {
-                    dialog_.user_edit(id, text::utf8_to_gbk(s.toStdString()));
-                    after_user_action();
+                    user_action([&] { dialog_.user_edit(id, text::utf8_to_gbk(s.toStdString())); });
                 });
                 w = e;
                 break;
@@ -54,8 +53,7 @@ QtDialog::QtDialog(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(d
                 r->setAutoExclusive(false); // the dialog keeps the group's checks
                 r->setChecked(dialog.checked(id));
                 connect(r, &QRadioButton::clicked, this, [this, id] {
-                    dialog_.user_click(id);
-                    after_user_action();
+                    user_action([&] { dialog_.user_click(id); });
                 });
                 w = r;
                 break;
@@ -66,8 +64,7 @@ QtDialog::QtDialog(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(d
                 b->setDefault(c.kind == Kind::default_button);
                 b->setAutoDefault(false);
                 connect(b, &QPushButton::clicked, this, [this, id] {
-                    dialog_.user_click(id);
-                    after_user_action();
+                    user_action([&] { dialog_.user_click(id); });
                 });
                 w = b;
                 break;
@@ -101,8 +98,15 @@ void QtDialog::show_state(int id)
     }
 }
 
-void QtDialog::after_user_action()
+void QtDialog::user_action(const std::function<void()>& action)
 {
+    try {
+        action();
+    } catch (...) {
+        error_ = std::current_exception();
+        done(0);
+        return;
+    }
     // A radio button click may have unchecked the others; Qt's own toggle is put right here.
     for (auto& [id, w] : widgets_)
         if (qobject_cast<QRadioButton*>(w))
@@ -113,8 +117,7 @@ void QtDialog::after_user_action()
 
 void QtDialog::reject()
 {
-    dialog_.user_click(ID_CANCEL);
-    after_user_action();
+    user_action([&] { dialog_.user_click(ID_CANCEL); });
 }
 
 } // namespace gwin

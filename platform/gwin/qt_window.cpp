@@ -233,6 +233,7 @@ int WindowRun::run_dialog(Dialog& dialog)
 {
     throw_if_closed();
     waiting_ = Waiting::dialog;
+    std::exception_ptr error;
     QMetaObject::invokeMethod(
         view_,
         [&] {
@@ -240,9 +241,12 @@ int WindowRun::run_dialog(Dialog& dialog)
             open_dialog_ = &d;
             d.exec();
             open_dialog_ = nullptr;
+            error = d.callback_error();
         },
         Qt::BlockingQueuedConnection);
     waiting_ = Waiting::nothing;
+    if (error)
+        std::rethrow_exception(error);
     throw_if_closed();
     return dialog.result();
 }

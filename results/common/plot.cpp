@@ -1,5 +1,6 @@
 #include "plot.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "platform/text/fixed_width.h"
@@ -92,6 +93,25 @@ void pause_one_second(gwin::Window& w)
     double start = w.clock();
     while (w.clock() - start < 1.0) {
     }
+}
+
+char wait_after_picture(gwin::Window& w, bool run_through)
+{
+    if (run_through) {
+        pause_one_second(w);
+        return ' ';
+    }
+    return read_key(w);
+}
+
+void report_missing_dialog(gwin::Window& w) { w.write_text(" error: resource not found"); }
+
+std::optional<std::int64_t> truncated(double v)
+{
+    // 2^63 is exact in a double; every finite double below it in magnitude truncates into 64 bits.
+    if (!std::isfinite(v) || std::fabs(v) >= 9223372036854775808.0)
+        return std::nullopt;
+    return static_cast<std::int64_t>(v);
 }
 
 } // namespace results

@@ -1,6 +1,8 @@
 #pragma once
 // The window set-up and the drawing routines the three result programs share, the titles and the
 // continue prompt of every picture, and the wait after a picture.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,5 +44,16 @@ void draw_prompt(gwin::Window& w, const ResultProgram& program);
 char read_key(gwin::Window& w);
 // Reads the clock until it has advanced by one second (the run-through mode's pause).
 void pause_one_second(gwin::Window& w);
+// The wait when a picture is complete: one second in run-through mode, else a typed line. Returns KEY
+// (a blank in run-through mode).
+char wait_after_picture(gwin::Window& w, bool run_through);
+
+// What a program writes into the window when its dialog cannot be built: " error: resource not found".
+void report_missing_dialog(gwin::Window& w);
+
+// INT of a real: truncated toward zero; nothing when the real is not finite or beyond 64 bits, so no
+// unusable real reaches an integer conversion. Written with text::write_i, a value too wide for its
+// field gives asterisks.
+std::optional<std::int64_t> truncated(double v);
 
 } // namespace results

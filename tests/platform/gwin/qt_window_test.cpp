@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "platform/base/errors.h"
 #include "platform/gwin/qt_dialog.h"
 #include "platform/gwin/qt_window.h"
 #include "platform/text/encoding.h"
@@ -180,4 +181,29 @@ TEST(QtWindow, AFailureIsShownInAStopBoxAndTheWindowStays)
     EXPECT_TRUE(run.finished());
     EXPECT_EQ(run.exit_code(), 2);
     EXPECT_TRUE(run.widget()->isVisible());
+}
+
+TEST(QtWindow, AnErrorInADialogCallbackEndsTheRoutineNotTheProgram)
+{
+    ensure_gui_app();
+    bool went_on = false;
+    WindowRun run("kuvon", [&](Window& w) {
+        w.add_dialog_template(stage_dialog());
+        auto d = w.build_dialog(101);
+        d->set_callback(1029, [](Dialog&, int, int) { throw kuvo::RangeError(); });
+        w.run_dialog(*d);
+        went_on = true;
+    }, 100, 100);
+    QString shown;
+    act_when([&] { return run.open_dialog() != nullptr && run.open_dialog()->isVisible(); },
+             [&] { qobject_cast<QRadioButton*>(run.open_dialog()->control_widget(1029))->click(); });
+    act_when([] { return message_box() != nullptr; }, [&] {
+        shown = message_box()->text();
+        message_box()->button(QMessageBox::Ok)->click();
+    });
+    run.start(false);
+    ASSERT_TRUE(wait_until([&] { return run.finished() && !shown.isEmpty(); }));
+    EXPECT_FALSE(went_on);
+    EXPECT_EQ(shown, "Range check error");
+    EXPECT_EQ(run.exit_code(), 2);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/gwin/headless.h"
+#include "platform/text/fixed_width.h"
 #include "platform/gwin/window.h"
 #include "platform/text/encoding.h"
 #include "results/common/data_name.h"
@@ -60,6 +63,15 @@ TEST(Frame, PlotExtentsUseTheSinglePrecisionConstants)
     EXPECT_EQ(e.XMAX, 107.99999982118607);
     EXPECT_EQ(e.YMIN, -40.00000059604645);
     EXPECT_EQ(e.YMAX, 40.00000059604645);
+}
+
+TEST(Frame, TruncationOnlyOfUsableReals)
+{
+    EXPECT_EQ(truncated(-2.9), -2);
+    EXPECT_EQ(truncated(1e10), 10000000000);
+    EXPECT_FALSE(truncated(std::nan("")));
+    EXPECT_FALSE(truncated(1e19));
+    EXPECT_EQ(text::write_i(*truncated(1e10) / 1000, 5), "*****");
 }
 
 TEST(Frame, ListRule)
@@ -158,6 +170,7 @@ TEST(Frame, PromptAndRunThroughPause)
     double before = w.clock();
     pause_one_second(w);
     EXPECT_EQ(w.clock() - before, 10 * gwin::HeadlessHost::clock_step);
+    EXPECT_EQ(wait_after_picture(w, true), ' '); // run-through: no line is read
     EXPECT_EQ(free_format(gbk("★提示")).substr(0, 3), " \xA1\xEF");
     EXPECT_EQ(free_format("x").size(), 80u);
 }
