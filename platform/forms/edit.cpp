@@ -1,28 +1,15 @@
 #include "platform/forms/edit.h"
 
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
-
 #include "platform/forms/application.h"
-#include "platform/forms/keys.h"
 #include "platform/forms/label.h"
+#include "platform/forms/typing_line_edit.h"
 
 namespace forms {
 
-class EditWidget : public QLineEdit {
+class EditWidget : public TypingLineEdit {
 public:
     explicit EditWidget(Edit& owner) : owner_(owner)
     {
-        connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-            if (text.contains('\n') || text.contains('\r')) {
-                QString flat = text;
-                flat.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
-                setText(flat);
-            }
-            if (!reported_)
-                press(0);
-        });
         connect(this, &QLineEdit::textChanged, this, [this] {
             if (owner_.OnChange)
                 Application::guarded(owner_.OnChange);
@@ -30,38 +17,20 @@ public:
     }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override
+    void key_down(int& key) override
     {
-        int code = key_code(*event);
-        if (code && owner_.OnKeyDown)
-            Application::guarded([&] { owner_.OnKeyDown(code); });
-        const char32_t c = typed_char(*event);
-        if (c)
-            press(c);
-        reported_ = c != 0;
-        QLineEdit::keyPressEvent(event);
-        reported_ = false;
+        if (owner_.OnKeyDown)
+            Application::guarded([&] { owner_.OnKeyDown(key); });
     }
-
-    void inputMethodEvent(QInputMethodEvent* event) override
-    {
-        const QString commit = event->commitString();
-        for (char32_t c : commit.toUcs4())
-            press(c);
-        reported_ = !commit.isEmpty();
-        QLineEdit::inputMethodEvent(event);
-        reported_ = false;
-    }
-
-private:
-    void press(char32_t c)
+    void key_press(char32_t key) override
     {
         if (owner_.OnKeyPress)
-            Application::guarded([&] { owner_.OnKeyPress(c); });
+            Application::guarded([&] { owner_.OnKeyPress(key); });
     }
+    void edited(const QString&) override {}
 
+private:
     Edit& owner_;
-    bool reported_ = false;
 };
 
 Edit::Edit(Container& parent, std::string name)

@@ -99,7 +99,13 @@ void on_form(std::function<void(F&)> fn, int timeout_ms = 5000)
     QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, fn, timeout_ms] {
         forms::Application* app = forms::Application::current();
         forms::Form* top = app && !app->modal_stack().empty() ? app->modal_stack().back() : nullptr;
-        if (auto* f = dynamic_cast<F*>(top); f && !f->closing()) {
+        auto* f = dynamic_cast<F*>(top);
+        // The window takes the keyboard on a later pass of the loop; act once it has.
+        if (f && !f->closing() && QApplication::activeWindow() != f->window() && clock->elapsed() < 500) {
+            f->window()->activateWindow();
+            return;
+        }
+        if (f && !f->closing()) {
             timer->stop();
             timer->deleteLater();
             fn(*f);

@@ -116,8 +116,10 @@ TEST_F(Chooser, PickReadsOnceAndADoubleClickOnAnotherFileReadsTwice)
     on_form<TForm2>([&](TForm2& chooser) {
         auto* list = chooser.FileListBox1.widget();
         chooser.FileListBox1.update(); // lists the file made after the chooser
+        chooser.Image1.canvas().start_recording();
         EXPECT_TRUE(chooser.FileListBox1.select_item("other.kuv")); // a single click picks
         EXPECT_EQ(other_opens.count(), 1);
+        EXPECT_FALSE(chooser.Image1.canvas().recorded().empty()); // the preview was drawn
         EXPECT_TRUE(model::state().data_changed);
         EXPECT_EQ(chooser.Label5.caption(), "张工");
 
@@ -175,10 +177,12 @@ TEST_F(Chooser, AFileWithABadTokenShowsTheErrorAndOpensNothing)
         chooser.FileListBox1.select_item("demo.kuv");
         model::state().data_changed = true;
         chooser.Label5.set_caption("before");
+        chooser.Image1.canvas().start_recording();
         Form3->OnActivate = [] { ADD_FAILURE() << "the main control form opened"; Form3->close(); };
         chooser.FileListBox1.set_item_index(0); // bad.kuv, selected without a pick
         QTest::keyClick(chooser.FileListBox1.widget(), Qt::Key_Return);
         EXPECT_EQ(chooser.Label5.caption(), "before");
+        EXPECT_TRUE(chooser.Image1.canvas().recorded().empty());
         EXPECT_TRUE(model::state().data_changed);
         chooser.close();
     });
