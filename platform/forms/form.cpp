@@ -86,6 +86,16 @@ Control* Form::find_control(std::string_view name) const
     return nullptr;
 }
 
+void Form::set_tab_order(std::initializer_list<Control*> order)
+{
+    const Control* previous = nullptr;
+    for (const Control* c : order) {
+        if (previous)
+            QWidget::setTabOrder(previous->widget(), c->widget());
+        previous = c;
+    }
+}
+
 void Form::remove_control(Control* c)
 {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());

@@ -5,6 +5,7 @@
 // takes effect as control unwinds to that form's loop. The activate handler runs when the form is
 // shown, not when a form above it closes.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +66,9 @@ public:
     std::function<void()> OnClick;
     // A key pressed while the form itself, not one of its controls, has the keyboard.
     std::function<void(int& key)> OnKeyDown;
+
+    // The order Tab goes through the controls (by default the order they were made in).
+    void set_tab_order(std::initializer_list<Control*> order);
 
     const std::vector<Control*>& controls() const { return controls_; }
     Control* find_control(std::string_view name) const;

@@ -1,6 +1,8 @@
 #include "platform/forms/keys.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace forms {
 
@@ -48,6 +50,20 @@ char32_t typed_char(const QKeyEvent& event)
     if (c < 0x20 || c == 0x7f)
         return 0;
     return c;
+}
+
+void send_char(QWidget* target, char32_t ch)
+{
+    const QString text = QString::fromUcs4(&ch, 1);
+    int key = 0;
+    if (ch >= 'a' && ch <= 'z')
+        key = int(ch - 'a' + 'A');
+    else if (ch >= 0x20 && ch < 0x7f)
+        key = int(ch);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &release);
 }
 
 } // namespace forms

@@ -1,6 +1,7 @@
 #pragma once
 // Key codes seen by key-down handlers, as the forms' code names them (Enter is 13, F1 is 112).
 class QKeyEvent;
+class QWidget;
 
 namespace forms {
 
@@ -24,5 +25,9 @@ int key_code(const QKeyEvent& event);
 // The character a key press types (Backspace and Enter included), or 0 for keys that type nothing
 // (arrows, Delete, Tab, Escape, function keys, control combinations).
 char32_t typed_char(const QKeyEvent& event);
+
+// Sends a widget the key press and release that type one character, as a keyboard would (the
+// scripted driver and the grid's scripted cell use it; any character, Chinese included).
+void send_char(QWidget* target, char32_t ch);
 
 } // namespace forms

@@ -368,12 +368,8 @@ bool StringGrid::set_cell(int row, int col, const std::string& text)
         return false;
     editor->setFocus(Qt::OtherFocusReason);
     editor->selectAll();
-    for (char32_t ch : QString::fromStdString(text).toUcs4()) {
-        const QString s = QString::fromUcs4(&ch, 1);
-        const int key = (ch >= 'a' && ch <= 'z') ? int(ch - 'a' + 'A') : (ch >= 0x20 && ch < 0x7f ? int(ch) : 0);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, s);
-        QCoreApplication::sendEvent(editor, &press);
-    }
+    for (char32_t ch : QString::fromStdString(text).toUcs4())
+        send_char(editor, ch);
     return true;
 }
 

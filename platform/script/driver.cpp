@@ -16,6 +16,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/file_lists.h"
+#include "platform/forms/keys.h"
 #include "platform/launch/launch.h"
 #include "platform/script/actions.h"
 #include "platform/script/record.h"
@@ -332,15 +333,8 @@ private:
     {
         if (!c->take_focus_for_click())
             return; // the exit handler of the control left kept the focus
-        for (char32_t ch : QString::fromStdString(text).toUcs4()) {
-            const QString s = QString::fromUcs4(&ch, 1);
-            int key = 0;
-            if (ch >= 'a' && ch <= 'z')
-                key = int(ch - 'a' + 'A');
-            else if (ch >= 0x20 && ch < 0x7f)
-                key = int(ch);
-            send_key(key_target(f), key, s);
-        }
+        for (char32_t ch : QString::fromStdString(text).toUcs4())
+            forms::send_char(key_target(f), ch);
     }
 
     void press_key(forms::Form* f, forms::Control* c, const Action& a)
@@ -349,7 +343,7 @@ private:
             if (a.text == k.name) {
                 if (c && !c->take_focus_for_click())
                     return;
-                send_key(c ? key_target(f) : key_target(f), k.key, QString::fromLatin1(k.text));
+                send_key(key_target(f), k.key, QString::fromLatin1(k.text));
                 return;
             }
         fail("no key " + a.text, &a);

@@ -95,6 +95,26 @@ click TForm2.Button3
     EXPECT_EQ(run.log, expected);
 }
 
+TEST(KuvoScript, ChangesDirectoryAndLeavesByTheWindowFrames)
+{
+    const fs::path dir = fresh_dir("frames");
+    fs::create_directories(dir / "sub");
+    fs::copy_file(dir / "demo.kuv", dir / "sub" / "Other.KUV");
+    const KuvoRun run = run_kuvo(dir, R"(wait TForm1
+click TForm1
+cd sub
+select TForm2.FileListBox1 Other.KUV
+dblclick TForm2.FileListBox1
+click TForm3.Button8
+close TForm3
+wait TForm2
+close TForm2
+)");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.log, std::vector<std::string>{"start KUVOR.exe 5"});
+    EXPECT_EQ(text::read_file(dir / "sub" / "kuvow.dat"), "Other.KUV\r\n");
+}
+
 TEST(KuvoScript, AnActionThatCannotBeDoneEndsWithCode3)
 {
     const fs::path dir = fresh_dir("unanswered");

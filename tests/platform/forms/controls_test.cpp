@@ -100,6 +100,19 @@ TEST_F(Controls, ExitRunsBeforeTheClickAndARefusedExitDropsIt)
     });
 }
 
+TEST_F(Controls, TabFollowsTheTabOrderGiven)
+{
+    form->set_tab_order({&form->Button1, &form->Edit2, &form->Edit1});
+    with_form([&](Entry& e) {
+        e.Edit2.set_focus();
+        QTest::keyClick(e.Edit2.widget(), Qt::Key_Tab);
+        EXPECT_TRUE(e.Edit1.focused());
+        e.Button1.set_focus();
+        QTest::keyClick(e.Button1.widget(), Qt::Key_Tab);
+        EXPECT_TRUE(e.Edit2.focused());
+    });
+}
+
 TEST_F(Controls, RadioButtonsMayAllBeUncheckedAndCodeChecksRunTheClickOnChange)
 {
     int clicks1 = 0, clicks2 = 0;
