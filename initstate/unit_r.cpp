@@ -1,0 +1,314 @@
+#include "initstate/unit_r.h"
+
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "initstate/startup.h"
+#include "initstate/state_file.h"
+#include "initstate/state_name.h"
+#include "platform/base/errors.h"
+#include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
+#include "platform/text/encoding.h"
+#include "platform/text/numbers.h"
+
+TFormR* FormR = nullptr;
+
+namespace {
+
+constexpr int kHelpTopic = 30;
+const char* const kInputError = " 输 入 错 误 !";
+
+// What a box or cell reads as: a real, blanks around it ignored; nothing when it is not one.
+std::optional<double> read_real(const std::string& text)
+{
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::nullopt;
+    std::size_t last = text.find_last_not_of(' ');
+    return text::parse_real(std::string_view(text).substr(first, last - first + 1));
+}
+
+std::string shown(double v) { return text::format_general(v, 12); }
+
+} // namespace
+
+TFormR::TFormR() : Form("TFormR"), state_(std::make_unique<kuvor::InitialState>())
+{
+    set_size(791, 559);
+    set_help_context(kHelpTopic);
+    Panel1.set_bounds(0, 0, 791, 49);
+    Label1.set_bounds(0, 0, 791, 49);
+    Label1.set_centred(true);
+    Label5.set_bounds(16, 64, 700, 20);
+    Label6.set_bounds(16, 88, 185, 20);
+    StringGrid2.set_bounds(16, 112, 185, 401);
+    Panel2.set_bounds(228, 88, 541, 129);
+    Image1.set_bounds(8, 8, 521, 113);
+    Label3.set_bounds(228, 224, 130, 20);
+    Edit1.set_bounds(360, 224, 89, 21);
+    Label7.set_bounds(464, 224, 206, 20);
+    Edit2.set_bounds(672, 224, 89, 21);
+    Label4.set_bounds(228, 252, 245, 20);
+    StringGrid1.set_bounds(228, 272, 245, 185);
+    Label2.set_bounds(496, 248, 249, 20);
+    StringGrid3.set_bounds(496, 272, 249, 241);
+    Button1.set_bounds(248, 476, 89, 33);
+    Button2.set_bounds(384, 475, 75, 33);
+
+    // Three columns (or two) of width 72 (80), one fixed heading row and label column, edited in place.
+    StringGrid1.set_col_count(3);
+    StringGrid1.set_row_count(7);
+    StringGrid2.set_col_count(2);
+    StringGrid3.set_col_count(3);
+    for (forms::StringGrid* g : {&StringGrid1, &StringGrid2, &StringGrid3}) {
+        g->set_fixed_rows(1);
+        g->set_fixed_cols(1);
+        g->set_editing(true);
+        for (int c = 0; c < g->col_count(); ++c)
+            g->set_col_width(c, g == &StringGrid2 ? 80 : 72);
+    }
+
+    set_tab_order({&Edit1, &StringGrid1, &StringGrid2, &StringGrid3, &Edit2, &Button1, &Button2});
+
+    OnCreate = [this] { FormCreate(); };
+    OnActivate = [this] { FormActivate(); };
+    Edit1.OnKeyPress = [this](char32_t k) { Edit1KeyPress(k); };
+    Edit2.OnKeyPress = [this](char32_t k) { Edit2KeyPress(k); };
+    StringGrid1.OnKeyPress = [this](char32_t k) { StringGrid1KeyPress(k); };
+    StringGrid2.OnKeyPress = [this](char32_t k) { StringGrid2KeyPress(k); };
+    StringGrid3.OnKeyPress = [this](char32_t k) { StringGrid3KeyPress(k); };
+    StringGrid1.OnSelectCell = [this](int c, int r, bool& can) { StringGrid1SelectCell(c, r, can); };
+    StringGrid2.OnSelectCell = [this](int c, int r, bool& can) { StringGrid2SelectCell(c, r, can); };
+    Button1.OnClick = [this] { Button1Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+}
+
+int TFormR::hanger_count() const { return state_->NGS[kuvor::kHangerGroup]; }
+int TFormR::girder_count() const { return state_->NGS[kuvor::kGirderGroup]; }
+
+void TFormR::FormCreate()
+{
+    StringGrid1.set_cell_text(0, 0, " 点 号");
+    StringGrid1.set_cell_text(1, 0, "     X  ");
+    StringGrid1.set_cell_text(2, 0, "     Z  ");
+    for (int i = 1; i <= 6; ++i)
+        StringGrid1.set_cell_text(0, i, "     " + std::to_string(i) + "  ");
+    highlighted_ = Highlight{false, 1};
+
+    try {
+        state_name_ = kuvor::read_startup_files(*state_);
+    } catch (const std::exception& e) {
+        // Nothing half-read may be shown or saved: the error box, then the program ends.
+        forms::Application::current()->show_exception(e);
+        return;
+    }
+    set_caption(text::gbk_to_utf8(state_name_));
+
+    StringGrid2.set_row_count(hanger_count() + 1);
+    StringGrid2.set_cell_text(0, 0, " 点 号");
+    StringGrid2.set_cell_text(1, 0, "     X  ");
+    for (int i = 1; i <= hanger_count(); ++i)
+        StringGrid2.set_cell_text(0, i, text::format_i(i, 5));
+    StringGrid3.set_cell_text(0, 0, "编号 ");
+    StringGrid3.set_cell_text(1, 0, "X");
+    StringGrid3.set_cell_text(2, 0, "Y");
+    started_ = true;
+}
+
+void TFormR::FormActivate()
+{
+    if (activated_ || !started_)
+        return;
+    activated_ = true;
+    const kuvor::InitialState& s = *state_;
+    const int k3 = s.elements_before(kuvor::kGirderGroup);
+    const int m = girder_count();
+    const int k5 = s.elements_before(kuvor::kHangerGroup);
+
+    kuvor::plot(s, Image1.canvas(), picture_);
+    Label5.set_caption("经过" + text::format_i(s.NCYC, 5) + "次倒退循环分析确定的结构初始状态如下 : ");
+    Edit1.set_text(shown(s.ZK2));
+    Edit2.set_text(shown(curve_adjust_));
+    for (int i = 1; i <= 6; ++i) {
+        StringGrid1.set_cell_text(1, i, shown(s.XC[i]));
+        StringGrid1.set_cell_text(2, i, shown(s.ZC[i]));
+    }
+    for (int i = 1; i <= hanger_count(); ++i)
+        StringGrid2.set_cell_text(1, i, shown(s.X[s.IE(k5 + i, 2)]));
+    // The girder-top points: the first node of each girder element, then the last element's second node.
+    // Without girder elements the grid has no rows, so no node outside the girder is shown or changed.
+    StringGrid3.set_row_count(m > 0 ? m + 2 : 1);
+    for (int j = 1; j <= m + 1 && m > 0; ++j) {
+        int node = j <= m ? s.IE(k3 + j, 1) : s.IE(k3 + m, 2);
+        StringGrid3.set_cell_text(0, j, std::to_string(j));
+        StringGrid3.set_cell_text(1, j, shown(s.X[node]));
+        StringGrid3.set_cell_text(2, j, shown(s.Y[node]));
+    }
+    toggle_highlight();
+    Edit1.set_focus();
+}
+
+void TFormR::Edit1KeyPress(char32_t) { data_changed_ = true; }
+void TFormR::Edit2KeyPress(char32_t) { data_changed_ = true; }
+void TFormR::StringGrid1KeyPress(char32_t) { data_changed_ = true; }
+void TFormR::StringGrid2KeyPress(char32_t) { data_changed_ = true; }
+void TFormR::StringGrid3KeyPress(char32_t) { data_changed_ = true; }
+
+void TFormR::toggle_highlight()
+{
+    if (!picture_.placed)
+        return;
+    const int r = highlighted_.row;
+    if (highlighted_.clamp)
+        kuvor::highlight_circle(Image1.canvas(), picture_.clamp_px[r], picture_.clamp_py[r]);
+    else
+        kuvor::highlight_circle(Image1.canvas(), picture_.point_px[r], picture_.point_py[r]);
+}
+
+void TFormR::move_highlight(Highlight to)
+{
+    if (to == highlighted_)
+        return;
+    toggle_highlight();
+    highlighted_ = to;
+    toggle_highlight();
+}
+
+void TFormR::StringGrid1SelectCell(int, int row, bool&)
+{
+    if (row >= 1 && row <= 6)
+        move_highlight(Highlight{false, row});
+}
+
+void TFormR::StringGrid2SelectCell(int, int row, bool&)
+{
+    if (row >= 1 && row <= hanger_count())
+        move_highlight(Highlight{true, row});
+}
+
+void TFormR::input_error(forms::Control& focus)
+{
+    forms::beep();
+    forms::message_dlg(kInputError, forms::Icon::Error, forms::Ok);
+    focus.set_focus();
+}
+
+bool TFormR::read_control_points()
+{
+    for (int i = 1; i <= 6; ++i) {
+        std::optional<double> x = read_real(StringGrid1.cell(1, i));
+        if (!x)
+            return false;
+        state_->XC[i] = *x;
+        std::optional<double> z = read_real(StringGrid1.cell(2, i));
+        if (!z)
+            return false;
+        state_->ZC[i] = *z;
+    }
+    return true;
+}
+
+bool TFormR::read_clamps()
+{
+    const int k5 = state_->elements_before(kuvor::kHangerGroup);
+    for (int i = 1; i <= hanger_count(); ++i) {
+        std::optional<double> x = read_real(StringGrid2.cell(1, i));
+        if (!x)
+            return false;
+        state_->X[state_->IE(k5 + i, 2)] = *x;
+    }
+    return true;
+}
+
+// The girder-top rows with the vertical-curve adjustment: a point at the curve's centre Xm gets the
+// whole adjustment, falling off linearly to none at both ends. The grid is stored only when all its
+// cells read, since the centre needs the first and the last row.
+bool TFormR::read_girder_top()
+{
+    kuvor::InitialState& s = *state_;
+    const int m = girder_count();
+    if (m <= 0)
+        return true;
+    std::vector<double> xs(static_cast<std::size_t>(m) + 2), ys(xs.size());
+    for (int j = 1; j <= m + 1; ++j) {
+        std::optional<double> x = read_real(StringGrid3.cell(1, j));
+        std::optional<double> y = x ? read_real(StringGrid3.cell(2, j)) : std::nullopt;
+        if (!y)
+            return false;
+        xs[static_cast<std::size_t>(j)] = *x;
+        ys[static_cast<std::size_t>(j)] = *y;
+    }
+    // The centre is taken from the x values of this reading, so that a check repeated after a
+    // cancelled save gives the same elevations.
+    const double xr = xs[1];
+    const double xm = (xs[1] + xs[static_cast<std::size_t>(m) + 1]) / 2;
+    if (xr - xm == 0)
+        throw kuvo::RunError("Invalid floating point operation"); // the curve has no length
+    const int k3 = s.elements_before(kuvor::kGirderGroup);
+    for (int j = 1; j <= m; ++j) {
+        int q = s.IE(k3 + j, 1);
+        double x = xs[static_cast<std::size_t>(j)];
+        s.X[q] = x;
+        s.Y[q] = ys[static_cast<std::size_t>(j)] + curve_adjust_ * (1 - std::fabs((x - xm) / (xr - xm)));
+    }
+    int last = s.IE(k3 + m, 2);
+    s.X[last] = xs[static_cast<std::size_t>(m) + 1];
+    s.Y[last] = ys[static_cast<std::size_t>(m) + 1];
+    return true;
+}
+
+int TFormR::check_form7()
+{
+    if (!data_changed_)
+        return 0;
+    std::optional<double> zk2 = read_real(Edit1.text());
+    if (!zk2) {
+        input_error(Edit1);
+        return 1;
+    }
+    state_->ZK2 = *zk2;
+    std::optional<double> adjust = read_real(Edit2.text());
+    if (!adjust) {
+        input_error(Edit2);
+        return 1;
+    }
+    curve_adjust_ = *adjust;
+    // A grid that fails ends the reading; the values stored before stay stored until the next check.
+    if (!read_control_points() || !read_clamps() || !read_girder_top()) {
+        input_error(StringGrid2);
+        return 1;
+    }
+    return 0;
+}
+
+void TFormR::end_program() { close(); }
+
+void TFormR::Button1Click()
+{
+    if (forms::message_dlg(" 是 否 存 贮 ?", forms::Icon::Information, forms::YesNo) == forms::ModalResult::No) {
+        end_program();
+        return;
+    }
+    if (check_form7() == 1)
+        return;
+    std::string typed;
+    if (!forms::input_query(" 提 示 框 ", "存 贮 到 文 件(.kcf):", typed))
+        return;
+    if (typed.empty()) {
+        forms::message_dlg("未 输 入 文 件 名 !", forms::Icon::Warning, forms::Ok);
+        return;
+    }
+    std::string name = kuvor::save_name(typed);
+    std::error_code ec;
+    if (std::filesystem::exists(name, ec) &&
+        forms::message_dlg(name + " 已 存 在,是 否 覆 盖 ?", forms::Icon::Information, forms::YesNo) != forms::ModalResult::Yes)
+        return;
+    kuvor::write_state(*state_, name);
+    end_program();
+}
+
+void TFormR::Button2Click() { forms::show_help(forms::Application::current()->help_file(), kHelpTopic); }
