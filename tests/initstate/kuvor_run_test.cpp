@@ -69,3 +69,16 @@ TEST(KuvorRun, AnEditedMidSpanElevationChangesOnlyItsLine)
     expected.replace(expected.find("     20.0000"), 12, "    205.0000");
     EXPECT_EQ(saved("edited", "state3.kcf"), expected);
 }
+
+TEST(KuvorRun, F1OpensHelpAndTheFrameEndsWithoutAQuestion)
+{
+    RunResult r = run_kuvor("closed", "wait TFormR\n"
+                                      "key TFormR F1\n"
+                                      "close TFormR\n");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.log, "help kuv.hlp 30\n");
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(fs::current_path() / "closed"))
+        files += e.is_regular_file();
+    EXPECT_EQ(files, 4); // kuvow.dat, abc.kuv, abc.kcf and the script: nothing written
+}
