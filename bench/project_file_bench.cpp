@@ -91,11 +91,14 @@ int main()
         std::string data = text::read_file(file);
         lines = static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n'));
     });
-    bool same = model::project_file_text(*q) == text;
+    std::size_t counted = 0;
+    double count_only = best_of(3, [&] { counted = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); });
+    bool same = model::project_file_text(*q) == text && counted == lines;
 
     double mb = static_cast<double>(text.size()) / 1e6;
     std::printf("largest project file: %.1f MB, %zu lines, reads back identical: %s\n", mb, lines, same ? "yes" : "NO");
     std::printf("plain byte scan (read + count line ends): %8.1f MB/s\n", mb / scan);
+    std::printf("  of which counting in memory:            %8.1f MB/s\n", mb / count_only);
     std::printf("write (format, check, safe write):        %8.1f MB/s  %5.1f x the scan time\n", mb / write, write / scan);
     std::printf("  of which formatting in memory:          %8.1f MB/s  %5.1f x the scan time\n", mb / format, format / scan);
     std::printf("read (tokens into the model):             %8.1f MB/s  %5.1f x the scan time\n", mb / read, read / scan);
