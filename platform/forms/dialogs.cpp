@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -22,12 +23,29 @@ QWidget* dialog_parent()
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
+// Qt answers a box closed by its frame or by Escape with one of its buttons (No for Yes/No). Here
+// Escape closes the box as the frame does, and only a button really clicked is an answer.
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            close();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+};
+
 // The real dialogs.
 class QtDialogs : public DialogHandler {
 public:
     ModalResult message(const MessageRequest& request) override
     {
-        QMessageBox box(dialog_parent());
+        MessageBox box(dialog_parent());
         box.setWindowTitle(qs(request.caption));
         box.setText(qs(request.text));
         switch (request.icon) {
@@ -49,9 +67,10 @@ public:
         for (const Choice& c : choices)
             if (request.buttons & c.flag)
                 box.addButton(c.button);
+        const QAbstractButton* clicked = nullptr;
+        QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&clicked](QAbstractButton* b) { clicked = b; });
         box.exec();
         Application::give_back_focus(dialog_parent());
-        const QAbstractButton* clicked = box.clickedButton();
         for (const Choice& c : choices)
             if (clicked && clicked == box.button(c.button))
                 return c.result;

@@ -1,7 +1,12 @@
 // The modal stack: results, frame close, closing forms below, activation on show only, the error box.
+#include <functional>
 #include <stdexcept>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/base/errors.h"
 #include "platform/forms/application.h"
@@ -131,3 +136,45 @@ TEST_F(ModalForms, TheMainFormsCloseEndsTheRun)
 }
 
 } // namespace
+
+// The real message boxes: a box dismissed by its frame or by Escape answers Cancel, not one of its
+// buttons, so that a Yes/No question the user closes is not taken for No.
+TEST_F(ModalForms, ARealMessageBoxDismissedGivesCancel)
+{
+    struct Case {
+        const char* what;
+        unsigned buttons;
+        std::function<void(QMessageBox&)> act;
+        ModalResult expected;
+    };
+    const Case cases[] = {
+        {"frame, Yes/No", forms::YesNo, [](QMessageBox& b) { b.close(); }, ModalResult::Cancel},
+        {"Escape, Yes/No", forms::YesNo, [](QMessageBox& b) { QTest::keyClick(b.button(QMessageBox::Yes), Qt::Key_Escape); },
+         ModalResult::Cancel},
+        {"frame, OK", forms::Ok, [](QMessageBox& b) { b.close(); }, ModalResult::Cancel},
+        {"No clicked", forms::YesNo,
+         [](QMessageBox& b) { QTest::mouseClick(b.button(QMessageBox::No), Qt::LeftButton); }, ModalResult::No},
+        {"Yes clicked", forms::YesNo,
+         [](QMessageBox& b) { QTest::mouseClick(b.button(QMessageBox::Yes), Qt::LeftButton); }, ModalResult::Yes},
+        {"OK clicked", forms::Ok,
+         [](QMessageBox& b) { QTest::mouseClick(b.button(QMessageBox::Ok), Qt::LeftButton); }, ModalResult::Ok},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool acted = false;
+        QTimer timer;
+        int ticks = 0;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && !acted) {
+                acted = true;
+                c.act(*box);
+            } else if (++ticks > 1000 && box) {
+                box->done(0); // never hang
+            }
+        });
+        timer.start(5);
+        EXPECT_EQ(forms::message_dlg("question", forms::Icon::Information, c.buttons), c.expected);
+        EXPECT_TRUE(acted);
+    }
+}
