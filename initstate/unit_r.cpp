@@ -13,6 +13,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/text/encoding.h"
+#include "platform/text/files.h"
 #include "platform/text/numbers.h"
 
 TFormR* FormR = nullptr;
@@ -33,6 +34,19 @@ std::optional<double> read_real(const std::string& text)
 }
 
 std::string shown(double v) { return text::format_general(v, 12); }
+
+// The file a save goes to when one of that name exists: in the working directory a name that differs
+// only in letter case is the same file, as for every file the suite looks up, so it is asked about
+// and replaced instead of getting a twin beside it.
+std::optional<std::filesystem::path> existing_file(const std::string& name)
+{
+    if (name.find('/') == std::string::npos)
+        return text::find_file_nocase(".", name);
+    std::error_code ec;
+    if (std::filesystem::exists(name, ec))
+        return std::filesystem::path(name);
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -303,11 +317,11 @@ void TFormR::Button1Click()
         return;
     }
     std::string name = kuvor::save_name(typed);
-    std::error_code ec;
-    if (std::filesystem::exists(name, ec) &&
+    std::optional<std::filesystem::path> found = existing_file(name);
+    if (found &&
         forms::message_dlg(name + " 已 存 在,是 否 覆 盖 ?", forms::Icon::Information, forms::YesNo) != forms::ModalResult::Yes)
         return;
-    kuvor::write_state(*state_, name);
+    kuvor::write_state(*state_, found ? *found : std::filesystem::path(name));
     end_program();
 }
 

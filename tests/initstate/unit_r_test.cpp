@@ -185,6 +185,9 @@ TEST(FormRSave, Road)
         {"existing file, No", {"Yes", "input:taken", "No"}, false, nullptr},
         {"existing file, box closed", {"Yes", "input:taken", "Cancel"}, false, nullptr},
         {"existing file, Yes", {"Yes", "input:taken", "Yes"}, true, "taken.kcf"},
+        // A name that differs only in letter case names the same file.
+        {"existing file in another case, No", {"Yes", "input:TAKEN", "No"}, false, nullptr},
+        {"existing file in another case, Yes", {"Yes", "input:TAKEN", "Yes"}, true, "taken.kcf"},
         {"a name with a dot is taken as typed", {"Yes", "input:state2.txt"}, true, "state2.txt"},
         {"new name", {"Yes", "input:state2"}, true, "state2.kcf"},
     };
@@ -206,6 +209,7 @@ TEST(FormRSave, Road)
             EXPECT_EQ(text::read_file("taken.kcf"), "old");
         }
         EXPECT_EQ(std::filesystem::exists("state2.kcf"), c.file && std::string(c.file) == "state2.kcf");
+        EXPECT_FALSE(std::filesystem::exists("TAKEN.kcf"));
     }
 }
 
