@@ -33,6 +33,67 @@ void check_rows(int stage, const char* kind, int count, int rows, int limit, int
 
 bool has_line_break(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 
+// An I6 field written right after another I6 field must keep a blank in front, or the two run
+// together ("     1123456") and read back as one number: at most five columns of its own.
+void check_apart(const std::string& where, const char* field, int value)
+{
+    if (value < -9999 || value > 99999)
+        refuse(where + ": " + field + " = " + std::to_string(value) + " 占满 6 列, 与前一项连在一起");
+}
+
+// The I6 fields that follow another I6 field: element counts and types of the cable, the girder
+// segments' stage and type numbers, the stage and live-load count lines, and the code columns of
+// the load and influence rows.
+void check_fields_apart(const Project& p)
+{
+    static const char* const counts[] = {"N2", "N3", "N4", "N5"};
+    static const char* const types[] = {"M2", "M3", "M4", "M5"};
+    for (int k = 2; k <= 5; ++k) {
+        check_apart("主缆", counts[k - 2], p.N(k));
+        check_apart("主缆", types[k - 2], p.M(k) > 1 ? p.M(k) - 2 : p.M(k));
+    }
+    for (int k = (p.NSPAN == 1 ? 2 : 1); k <= (p.NSPAN == 1 ? 2 : 3); ++k)
+        for (int i = 1; i <= p.N(k); ++i) {
+            std::string where = "加劲梁第 " + std::to_string(k) + " 跨第 " + std::to_string(i) + " 节段";
+            check_apart(where, "FMB", p.FMB(i, k));
+            check_apart(where, "IMB", p.IMB(i, k));
+        }
+    for (int s = 1; s <= p.NSTAGE; ++s) {
+        std::string stage = "阶段 " + std::to_string(s);
+        check_apart(stage, "IC", p.IC[s]);
+        check_apart(stage, "ID", p.ID[s]);
+        check_apart(stage, "IF", p.IF[s]);
+        check_apart(stage, "IT", p.IT[s]);
+        auto row = [&](const char* kind, int j) { return stage + " 的" + kind + "第 " + std::to_string(j) + " 行"; };
+        for (int j = 1; p.IC[s] > 0 && j <= p.NCLO[s]; ++j) {
+            check_apart(row("集中荷载", j), "LCLo1", p.conc(s, j).LCLo1);
+            check_apart(row("集中荷载", j), "LCLO2", p.conc(s, j).LCLO2);
+        }
+        for (int j = 1; j <= p.ID[s]; ++j) {
+            check_apart(row("分布荷载", j), "LDLo1", p.dist(s, j).LDLo1);
+            check_apart(row("分布荷载", j), "LDLO2", p.dist(s, j).LDLO2);
+        }
+        for (int j = 1; j <= p.IF[s]; ++j) {
+            check_apart(row("强迫位移", j), "LFLo1", p.forced(s, j).LFLo1);
+            check_apart(row("强迫位移", j), "LFLO2", p.forced(s, j).LFLO2);
+        }
+        for (int j = 1; j <= p.IT[s]; ++j)
+            check_apart(row("温度荷载", j), "LTLo1", p.temp(s, j).LTLo1);
+    }
+    if (p.stage_used[kLiveRecord] != kLiveRecord)
+        return;
+    const LiveLoad& l = p.live;
+    check_apart("活载", "XX", l.XX);
+    check_apart("活载", "QR", l.QR);
+    check_apart("活载", "GC", l.GC);
+    check_apart("活载", "MB", l.MB);
+    for (int r = 1; r <= l.XX; ++r) {
+        std::string where = "活载第 " + std::to_string(r) + " 个影响量";
+        check_apart(where, "LXXL1", l.LXXL1[r]);
+        check_apart(where, "LXXL2", l.LXXL2[r]);
+    }
+}
+
 } // namespace
 
 void check_project_writable(const Project& p)
@@ -61,6 +122,7 @@ void check_project_writable(const Project& p)
                 s, "温度荷载", p.IT[s], p.IT[s], kLoadRows, [](const TempLoad& r) { return r.No; },
                 [](const Project& q, int st, int j) -> const TempLoad& { return q.temp(st, j); }, p);
     }
+    check_fields_apart(p);
 }
 
 } // namespace model

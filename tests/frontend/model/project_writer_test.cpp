@@ -241,6 +241,17 @@ TEST(ProjectWriter, SaveThatWouldNotReadBackIsRefusedAndLeavesTheOldFile)
         {"temperature", [](Project& p) { p.IT[2] = 1; p.temp(2, 1).No = 0; }, "阶段 2 的温度荷载"},
         {"too many stages", [](Project& p) { p.NSTAGE = 500; }, "500"},
         {"line break in title", [](Project& p) { p.title = "a\nb"; }, "标题"},
+        // A six-column value in an I6 field that follows another one runs into it ("     1123456"),
+        // so the two read back as one number. Such values come from a deck whose fields were apart.
+        {"wide location code", [](Project& p) { p.IC[1] = 1; p.NCLO[1] = 1; p.conc(1, 1) = {1, 123456, 3, 0, 0}; },
+         "阶段 1 的集中荷载"},
+        {"wide direction code", [](Project& p) { p.IF[2] = 1; p.forced(2, 1) = {1, 1, -10000, 0, 0}; },
+         "阶段 2 的强迫位移"},
+        {"wide stage count", [](Project& p) { p.IT[2] = -99999; }, "阶段 2"},
+        {"wide element count", [](Project& p) { p.N5 = 1000000; }, "N5"},
+        {"wide segment type", [](Project& p) { p.IMB(1, 3) = 100000; }, "IMB"},
+        {"wide influence code",
+         [](Project& p) { p.stage_used[500] = 500; p.live.XX = 1; p.live.LXXL2[1] = 123456; }, "LXXL2"},
     };
     for (const Bad& b : cases) {
         auto p = small_project(3, 1);
@@ -259,8 +270,17 @@ TEST(ProjectWriter, SaveThatWouldNotReadBackIsRefusedAndLeavesTheOldFile)
     p->MTP = 51;
     EXPECT_THROW(model::write_project(*p, file), kuvo::RangeError);
     EXPECT_EQ(text::read_file(file), "old contents\r\n");
-    // A sound model replaces the file.
+    // A sound model replaces the file; the widest values that keep a blank in front still read back.
     p->MTP = 1;
+    p->IC[1] = 1;
+    p->NCLO[1] = 1;
+    p->conc(1, 1) = {1, 99999, -9999, 0, 0};
+    p->N5 = 99999;
     model::write_project(*p, file);
     EXPECT_EQ(text::read_file(file), model::project_file_text(*p));
+    auto back = std::make_unique<Project>();
+    model::read_project(*back, file);
+    EXPECT_EQ(back->conc(1, 1).LCLo1, 99999);
+    EXPECT_EQ(back->conc(1, 1).LCLO2, -9999);
+    EXPECT_EQ(back->N5, 99999);
 }
