@@ -134,6 +134,9 @@ int HeadlessHost::run_dialog(Dialog& dialog)
 
 double HeadlessHost::clock()
 {
+    // The clock is read only in the one-second pause that follows a picture in run-through mode: the
+    // picture is complete then, and the next one will clear it.
+    save_picture();
     double t = now_;
     now_ += clock_step;
     return t;

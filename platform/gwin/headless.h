@@ -2,7 +2,7 @@
 // The headless back end: the user's part is taken from a script, the clock does not wait, and with a
 // record directory every message box, typed line, dialog action, drawn text and written text goes to
 // DIR/log.txt, and the picture is saved as DIR/picture-NNN.png whenever the program waits after
-// changing it (and once more at the end).
+// changing it, in a wait for the user or in the clock's pause (and once more at the end).
 #include <cstdio>
 #include <filesystem>
 #include <optional>

@@ -146,3 +146,29 @@ TEST(Headless, FailuresAndRunTimeErrorsEndWithCode2)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "run-time error: Range check error\n");
     EXPECT_EQ(code, 2);
 }
+
+TEST(Headless, APictureFollowedByTheOneSecondPauseIsSavedToo)
+{
+    // In run-through mode a picture is followed by the clock's one-second pause, not by a typed line;
+    // the picture is still saved before the next one clears it.
+    ensure_gui_app();
+    fs::path dir = fs::current_path() / "headless_pause_record";
+    fs::remove_all(dir);
+    auto pause = [](Window& w) {
+        double start = w.clock();
+        while (w.clock() - start < 1.0) {
+        }
+    };
+    int code = run_headless({}, dir, [&](Window& w) {
+        w.clear(); // black
+        pause(w);
+        w.set_background(0xFFFFFF);
+        w.clear();
+        pause(w);
+        w.stop();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(read_text(dir / "log.txt"), "picture picture-001.png\npicture picture-002.png\nend 0\n");
+    EXPECT_TRUE(fs::exists(dir / "picture-001.png"));
+    EXPECT_TRUE(fs::exists(dir / "picture-002.png"));
+}
