@@ -74,17 +74,18 @@ void read_state(InitialState& s, text::TokenReader& in)
 
 namespace {
 
-// A value whose text fills its whole field gets one blank in front, so that it never touches the
-// value before it and the file reads back value for value.
-std::string field(std::string text)
-{
-    if (text.empty() || text.front() != ' ')
-        text.insert(text.begin(), ' ');
-    return text;
-}
+std::string real_field(double v, int width, int decimals) { return text::format_f(v, width, decimals); }
+std::string int_field(int v, int width) { return text::format_i(v, width); }
 
-std::string real_field(double v, int width, int decimals) { return field(text::format_f(v, width, decimals)); }
-std::string int_field(int v, int width) { return field(text::format_i(v, width)); }
+// Appends a value's field. A text that fills its whole field gets one blank in front when a value
+// stands before it on the line, so that the two never touch and the file reads back value for value;
+// at the start of a line nothing can touch it and it stays as the layout has it.
+void put_field(std::string& out, const std::string& f)
+{
+    if (!f.empty() && f.front() != ' ' && !out.empty() && out.back() != '\n')
+        out += ' ';
+    out += f;
+}
 
 // A list written so many fields a line; every line it ends carries one blank before its line end.
 class ListLines {
@@ -92,7 +93,7 @@ public:
     ListLines(std::string& out, int per_line) : out_(out), per_line_(per_line) {}
     void put(const std::string& f)
     {
-        out_ += f;
+        put_field(out_, f);
         if (++count_ == per_line_)
             end_line();
     }
@@ -130,18 +131,22 @@ std::string state_file_text(const InitialState& s)
 {
     std::string out;
     out.reserve(4096 + 120u * static_cast<unsigned>(s.NN > 0 ? s.NN : 0) + 30u * static_cast<unsigned>(s.NE > 0 ? s.NE : 0));
-    out += int_field(s.NCYC, 4) + "\r\n";
-    out += real_field(s.ZK2, 12, 4) + "\r\n";
+    put_field(out, int_field(s.NCYC, 4));
+    out += "\r\n";
+    put_field(out, real_field(s.ZK2, 12, 4));
+    out += "\r\n";
     for (int k = 1; k <= 6; ++k)
-        out += real_field(s.XC[k], 12, 4);
+        put_field(out, real_field(s.XC[k], 12, 4));
     out += " \r\n";
     for (int k = 1; k <= 6; ++k)
-        out += real_field(s.ZC[k], 12, 4);
+        put_field(out, real_field(s.ZC[k], 12, 4));
     out += " \r\n";
     for (int k = 1; k <= 5; ++k)
-        out += real_field(s.ZB[k], 12, 4);
+        put_field(out, real_field(s.ZB[k], 12, 4));
     out += " \r\n";
-    out += int_field(s.NN, 5) + int_field(s.NE, 5) + "\r\n";
+    put_field(out, int_field(s.NN, 5));
+    put_field(out, int_field(s.NE, 5));
+    out += "\r\n";
     write_pairs(out, s.X, s.Y, s.NN);
 
     // One list of fifteen a line, counted over the key nodes, the groups, the node and element tables.
@@ -160,7 +165,8 @@ std::string state_file_text(const InitialState& s)
     ints.finish();
 
     write_pairs(out, s.X2, s.Y2, s.NN);
-    out += int_field(s.NSTEP, 4) + "\r\n";
+    put_field(out, int_field(s.NSTEP, 4));
+    out += "\r\n";
     // Eight step values a line; a last shorter line is left open: the file ends right after its value.
     ListLines steps(out, 8);
     for (long long k = 1; k <= 2LL * s.NSTEP; ++k)

@@ -62,13 +62,17 @@ TEST(StateFile, ReadsEveryTableInFileOrder)
     EXPECT_EQ(t->IE(1, 2), 2);
 }
 
+// "-150" fills its I4 field; alone on its line it stays as the layout has it.
 TEST(StateFile, WritesNoStepValuesForANegativeStageCount)
 {
     std::string bytes = fixture("nosteps.kcf");
-    std::string negative = bytes.substr(0, bytes.size() - 6) + "  -3\r\n";
-    auto s = read_text(negative);
-    EXPECT_EQ(s->NSTEP, -3);
-    EXPECT_EQ(kuvor::state_file_text(*s), negative);
+    for (const char* nstep : {"  -3", "-150"}) {
+        SCOPED_TRACE(nstep);
+        std::string negative = bytes.substr(0, bytes.size() - 6) + nstep + "\r\n";
+        auto s = read_text(negative);
+        EXPECT_EQ(s->NSTEP, std::stoi(nstep));
+        EXPECT_EQ(kuvor::state_file_text(*s), negative);
+    }
 }
 
 // The rest of the line is skipped after NCYC, ZK2, NE and NSTEP only; elsewhere the columns and line
@@ -125,7 +129,8 @@ TEST(StateFile, AValueFillingItsFieldStillReadsBack)
     s->IP[2] = 10000;
     s->SV[1] = 1.0e13;
     std::string text = kuvor::state_file_text(*s);
-    EXPECT_NE(text.find("\r\n 1234567.0000 -123456.5000    500.0000"), std::string::npos);
+    // At the start of its line nothing stands before it; the next value is kept apart by a blank.
+    EXPECT_NE(text.find("\r\n1234567.0000 -123456.5000    500.0000"), std::string::npos);
     auto back = read_text(text);
     EXPECT_EQ(back->X[1], 1234567.0);
     EXPECT_EQ(back->Y[1], -123456.5);
