@@ -47,6 +47,7 @@ public:
     {
         MessageBox box(dialog_parent());
         box.setWindowTitle(qs(request.caption));
+        box.setTextFormat(Qt::PlainText);
         box.setText(qs(request.text));
         switch (request.icon) {
         case Icon::Warning: box.setIcon(QMessageBox::Warning); break;

@@ -10,6 +10,8 @@ namespace forms {
 Label::Label(Container& parent, std::string name, const std::string& caption)
     : Control(parent, std::move(name), new QLabel), label_(static_cast<QLabel*>(widget()))
 {
+    // Captions are shown as they are: a title that looks like markup is not rendered as such.
+    label_->setTextFormat(Qt::PlainText);
     label_->setText(QString::fromStdString(caption));
     label_->adjustSize();
 }

@@ -1,6 +1,7 @@
 // Edit boxes, buttons and radio buttons: key-press, exit before click, refused exits, none checked.
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QTest>
 
 #include "platform/forms/application.h"
@@ -8,6 +9,7 @@
 #include "platform/forms/containers.h"
 #include "platform/forms/edit.h"
 #include "platform/forms/form.h"
+#include "platform/forms/label.h"
 #include "support/forms_driver.h"
 
 using testing_forms::on_form;
@@ -136,6 +138,17 @@ TEST_F(Controls, RadioButtonsMayAllBeUncheckedAndCodeChecksRunTheClickOnChange)
     EXPECT_FALSE(form->Radio2.checked());
     EXPECT_EQ(clicks1, 2);
     EXPECT_EQ(clicks2, 1);
+}
+
+// A caption is shown as it is: a project title that happens to look like markup is not rendered.
+TEST_F(Controls, ALabelShowsItsCaptionAsPlainText)
+{
+    forms::Label label(*form, "Label1");
+    for (const char* caption : {"<b>bold</b> title", "a &lt; b"}) {
+        label.set_caption(caption);
+        auto* widget = static_cast<QLabel*>(label.widget());
+        EXPECT_GE(widget->sizeHint().width(), widget->fontMetrics().horizontalAdvance(caption)) << caption;
+    }
 }
 
 } // namespace

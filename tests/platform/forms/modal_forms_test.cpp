@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -151,7 +152,15 @@ TEST_F(ModalForms, ARealMessageBoxDismissedGivesCancel)
         {"frame, Yes/No", forms::YesNo, [](QMessageBox& b) { b.close(); }, ModalResult::Cancel},
         {"Escape, Yes/No", forms::YesNo, [](QMessageBox& b) { QTest::keyClick(b.button(QMessageBox::Yes), Qt::Key_Escape); },
          ModalResult::Cancel},
-        {"frame, OK", forms::Ok, [](QMessageBox& b) { b.close(); }, ModalResult::Cancel},
+        {"frame, OK", forms::Ok,
+         [](QMessageBox& b) {
+             // The text is shown as it is, also when a name typed by the user looks like markup.
+             auto* label = b.findChild<QLabel*>("qt_msgbox_label");
+             ASSERT_TRUE(label);
+             EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance("<b>question</b>"));
+             b.close();
+         },
+         ModalResult::Cancel},
         {"No clicked", forms::YesNo,
          [](QMessageBox& b) { QTest::mouseClick(b.button(QMessageBox::No), Qt::LeftButton); }, ModalResult::No},
         {"Yes clicked", forms::YesNo,
@@ -174,7 +183,7 @@ TEST_F(ModalForms, ARealMessageBoxDismissedGivesCancel)
             }
         });
         timer.start(5);
-        EXPECT_EQ(forms::message_dlg("question", forms::Icon::Information, c.buttons), c.expected);
+        EXPECT_EQ(forms::message_dlg("<b>question</b>", forms::Icon::Information, c.buttons), c.expected);
         EXPECT_TRUE(acted);
     }
 }
