@@ -94,6 +94,9 @@ std::string read_file(const fs::path& path)
 
 void write_file_safely(const fs::path& path, std::string_view content)
 {
+    // Renaming would replace a file that may not be written; refuse it as opening it would.
+    if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT)
+        throw kuvo::InOutError(errno);
     fs::path dir = path.parent_path();
     std::string tmpl = (dir.empty() ? fs::path(".") : dir).string() + "/." + path.filename().string() + ".XXXXXX";
     int fd = mkstemp(tmpl.data());

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -53,4 +57,35 @@ TEST(Files, LookupIgnoresCaseAndSafeWriteReplacesWhole)
     } catch (const kuvo::InOutError& e) {
         EXPECT_STREQ(e.what(), "I/O error 2");
     }
+}
+
+TEST(Files, SafeWriteDoesNotReplaceAReadOnlyFile)
+{
+    // Checked as an ordinary user: root may write any file. The child drops to "nobody" when run as root.
+    std::string tmpl = (fs::temp_directory_path() / "kuvo_read_only.XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    fs::path dir = tmpl;
+    fs::permissions(dir, fs::perms::all);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
+        fs::path target = dir / "kept.kuv";
+        std::ofstream(target) << "old";
+        if (chmod(target.c_str(), 0444) != 0)
+            _exit(4);
+        try {
+            text::write_file_safely(target, "new");
+        } catch (const kuvo::InOutError& e) {
+            bool denied = std::string(e.what()) == "File access denied";
+            _exit(denied && text::read_file(target) == "old" ? 0 : 1);
+        }
+        _exit(2); // the read-only file was replaced
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    fs::remove_all(dir);
 }
