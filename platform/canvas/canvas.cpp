@@ -105,6 +105,51 @@ double angle_of(const QRectF& box, int x, int y)
     return std::atan2(box.center().y() - y, x - box.center().x()) * 180.0 / std::numbers::pi;
 }
 
+// The painter misdraws ellipses much larger than this (a rim left out, a fill spilling over the whole
+// picture); such shapes are drawn from chords of our own instead.
+constexpr double kLargestPainterBox = 16384;
+// The painter takes arc angles in 1/16 degree, which moves the ends of an arc with a radius above
+// about 500 pixels by a pixel or more: such arcs are drawn from chords too.
+constexpr double kLargestPainterArc = 1024;
+
+bool larger_than(const QRectF& box, double size) { return box.width() > size || box.height() > size; }
+
+// Points along the ellipse in box, from angle start through span (degrees, counter-clockwise as seen
+// on the screen), close enough that no chord strays half a pixel from the curve.
+std::vector<QPointF> ellipse_points(const QRectF& box, double start, double span)
+{
+    const double rx = box.width() / 2, ry = box.height() / 2;
+    const double step = 2 / std::sqrt(std::max({rx, ry, 1.0})); // radians: a chord's sagitta r step^2 / 8 < 0.5
+    const double from = start * std::numbers::pi / 180, sweep = span * std::numbers::pi / 180;
+    const int n = std::max(1, int(std::ceil(std::abs(sweep) / step)));
+    std::vector<QPointF> points;
+    points.reserve(n + 1);
+    for (int i = 0; i <= n; ++i) {
+        const double a = from + sweep * i / n;
+        points.emplace_back(box.center().x() + rx * std::cos(a), box.center().y() - ry * std::sin(a));
+    }
+    return points;
+}
+
+// The chords through the points with the pen, each ending where the next begins.
+void chords(Target& t, const Pen& pen, const std::vector<QPointF>& points)
+{
+    auto pixel = [](QPointF p) { return Point{int(std::lround(p.x())), int(std::lround(p.y()))}; };
+    for (std::size_t i = 1; i < points.size(); ++i)
+        segment(t, pen, pixel(points[i - 1]), pixel(points[i]));
+}
+
+void fill_outline(Target& t, Color c, const std::vector<QPointF>& points)
+{
+    const std::vector<QPointF> cut = clip_polygon(points, t.reach(1));
+    if (cut.size() < 3)
+        return;
+    auto p = t.painter();
+    p->setPen(Qt::NoPen);
+    p->setBrush(qcolor(c));
+    p->drawPolygon(QPolygonF(QList<QPointF>(cut.begin(), cut.end())), Qt::OddEvenFill);
+}
+
 } // namespace
 
 struct Canvas::Impl {
@@ -203,13 +248,7 @@ void Canvas::polygon(const std::vector<Point>& points)
             std::vector<QPointF> real;
             for (Point p : points)
                 real.emplace_back(p.x, p.y);
-            const std::vector<QPointF> cut = clip_polygon(real, t.reach(1));
-            if (cut.size() >= 3) {
-                auto p = t.painter();
-                p->setPen(Qt::NoPen);
-                p->setBrush(qcolor(brush.color));
-                p->drawPolygon(QPolygonF(QList<QPointF>(cut.begin(), cut.end())), Qt::OddEvenFill);
-            }
+            fill_outline(t, brush.color, real);
         }
         for (std::size_t i = 0; i < points.size(); ++i)
             segment(t, pen, points[i], points[(i + 1) % points.size()]);
@@ -244,6 +283,13 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
     d_->draw(pen.mode, [&](Target& t) {
         if (!box_reaches(box, t.clip))
             return;
+        if (larger_than(box, kLargestPainterBox)) {
+            const std::vector<QPointF> rim = ellipse_points(box, 0, 360);
+            if (brush.style == BrushStyle::Solid)
+                fill_outline(t, brush.color, rim);
+            chords(t, pen, rim);
+            return;
+        }
         auto p = t.painter();
         p->setPen(qpen(pen));
         if (brush.style == BrushStyle::Solid)
@@ -264,6 +310,8 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
         double span = angle_of(box, x4, y4) - start;
         while (span <= 0)
             span += 360;
+        if (larger_than(box, kLargestPainterArc))
+            return chords(t, pen, ellipse_points(box, start, span));
         auto p = t.painter();
         p->setPen(qpen(pen));
         p->drawArc(box, int(std::lround(start * 16)), int(std::lround(span * 16)));

@@ -138,6 +138,29 @@ TEST(Canvas, FarCoordinatesAreClippedQuickly)
     EXPECT_EQ(c.pixel(19, 9), colors::red);
 }
 
+TEST(Canvas, HugeEllipsesAndArcsAreDrawnWhereTheyCrossThePicture)
+{
+    // Circles of radius r whose leftmost point is (10, 5): the rim runs down column 10 of the picture,
+    // the inside lies to its right and nothing to its left.
+    for (int r : {1000, 20000, 100000, 1000000, 100000000}) {
+        Canvas c(20, 10);
+        c.pen.color = colors::red;
+        c.brush.color = colors::blue;
+        c.ellipse(10, 5 - r, 10 + 2 * r + 1, 5 + r + 1);
+        for (int y = 0; y < 10; ++y) {
+            EXPECT_EQ(c.pixel(9, y), colors::white) << r << " row " << y;
+            EXPECT_EQ(c.pixel(10, y), colors::red) << r << " row " << y;
+            EXPECT_EQ(c.pixel(15, y), colors::blue) << r << " row " << y;
+        }
+        // The left part of the rim alone, counter-clockwise from above the picture to below it.
+        Canvas a(20, 10);
+        a.arc(10, 5 - r, 10 + 2 * r + 1, 5 + r + 1, 10, -20, 10, 30);
+        for (int y = 0; y < 10; ++y)
+            EXPECT_EQ(a.pixel(10, y), colors::black) << r << " row " << y;
+        EXPECT_EQ(count_not_white(a, 11, 0, 20, 10), 0) << r;
+    }
+}
+
 TEST(Canvas, ClipLimitsDrawing)
 {
     Canvas c(20, 20);
