@@ -75,9 +75,18 @@ void segment(Target& t, const Pen& pen, Point a, Point b)
     p->drawLine(part->first, part->second);
 }
 
+// The pixels x1 .. x2 - 1 by y1 .. y2 - 1 (corners in any order); a box without width or height is
+// empty, also at the very start of the integer range.
+QRect pixel_box(int x1, int y1, int x2, int y2)
+{
+    if (x1 == x2 || y1 == y2)
+        return QRect();
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+}
+
 void fill_box(Target& t, Color c, int x1, int y1, int x2, int y2)
 {
-    const QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+    const QRect box = pixel_box(x1, y1, x2, y2);
     const QRect area = box.intersected(t.clip);
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -384,7 +393,7 @@ Color Canvas::pixel(int x, int y) const
 
 void Canvas::set_clip(int x1, int y1, int x2, int y2)
 {
-    d_->clip = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+    d_->clip = pixel_box(x1, y1, x2, y2);
     d_->clipped = true;
 }
 

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include <QGuiApplication>
 #include <QImage>
 
@@ -135,6 +137,13 @@ TEST(Canvas, FarCoordinatesAreClippedQuickly)
     c.line_to(far, 8);
     EXPECT_EQ(c.pixel(10, 8), colors::black);
     c.fill_rect(-far, -far, far, far);
+    EXPECT_EQ(c.pixel(19, 9), colors::red);
+    // Empty boxes at the very end of the integer range.
+    c.brush.color = colors::blue;
+    c.fill_rect(INT_MIN, INT_MIN, INT_MIN, INT_MIN);
+    c.set_clip(INT_MIN, INT_MIN, INT_MIN, INT_MIN);
+    c.fill_rect(0, 0, 20, 10);
+    c.clear_clip();
     EXPECT_EQ(c.pixel(19, 9), colors::red);
 }
 
