@@ -8,12 +8,10 @@
 
 namespace kuvor {
 
-constexpr const char* kHandoffFile = "kuvow.dat";
-
 // Reads the three files in that order and checks the state against its tables; returns the
-// initial-state file's name (GBK bytes, as the hand-off file holds it). A file that cannot be opened
-// or does not read raises its error (kuvo::InOutError, "Invalid numeric input", "Range check error");
-// the files after it are not read.
+// initial-state file's name (GBK bytes, as the hand-off file holds it). A missing file raises
+// "找不到文件 NAME"; a file that cannot be opened otherwise or does not read raises its error
+// (kuvo::InOutError, "Invalid numeric input", "Range check error"); the files after it are not read.
 std::string read_startup_files(InitialState& s);
 
 } // namespace kuvor

@@ -123,6 +123,14 @@ FoundName find_name(std::string_view name)
     return {as_given, false};
 }
 
+std::string with_extension(std::string_view typed, std::string_view extension)
+{
+    std::string name(typed);
+    if (name.find('.') == std::string::npos)
+        name += "." + std::string(extension);
+    return name;
+}
+
 std::string read_file(const fs::path& path)
 {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

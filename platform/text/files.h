@@ -24,6 +24,9 @@ struct FoundName {
 };
 FoundName find_name(std::string_view name);
 
+// A typed file name with ".EXT" appended when it holds no "." anywhere.
+std::string with_extension(std::string_view typed, std::string_view extension);
+
 // The whole content of a file, as bytes.
 std::string read_file(const std::filesystem::path& path);
 
