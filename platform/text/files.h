@@ -13,10 +13,16 @@ namespace text {
 // exact match wins. Nothing when there is none. `name` must be a bare file name.
 std::optional<std::filesystem::path> find_file_nocase(const std::filesystem::path& dir, std::string_view name);
 
-// The whole content of a file, as bytes.
+// The whole content of a regular file, as bytes. Anything else (a FIFO, a device, a directory) is not
+// opened for reading and is reported as a missing file (I/O error 2), as every reader treats it.
 std::string read_file(const std::filesystem::path& path);
 
 // Writes `content` to `path` safely (temporary file, flush, rename).
 void write_file_safely(const std::filesystem::path& path, std::string_view content);
+
+// Makes a write beyond the process's file-size limit fail as an I/O error (EFBIG) instead of ending the
+// program by its signal, so a safe write removes its temporary file and keeps the old one. Called at
+// the start of each program that saves files.
+void report_file_size_limit_as_error();
 
 } // namespace text
