@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 #include "initstate/startup.h"
@@ -60,6 +62,37 @@ TEST(Startup, AFileThatFailsStopsTheReading)
         }
         if (c.state.empty() || c.project != kuv) {
             EXPECT_EQ(s->NN, 0); // the state was not read
+        }
+    }
+}
+
+// A project or state name that is not a regular file reads as a missing file, without waiting for a
+// FIFO's writer or reading a device without end.
+TEST(Startup, ASpecialFileReadsAsMissing)
+{
+    const std::string kuv = text::read_file(initstate_fixture("abc.kuv"));
+    const std::string kcf = text::read_file(initstate_fixture("abc.kcf"));
+    struct Case {
+        const char* handoff;
+        bool state_is_special;
+    };
+    for (const Case& c : {Case{"abc.kuv\r\n", false}, Case{"abc.kuv\r\n", true}, Case{"/dev/zero\r\n", false}}) {
+        SCOPED_TRACE(c.handoff);
+        ScratchDir dir("special");
+        ScratchDir::write("kuvow.dat", c.handoff);
+        if (c.state_is_special) {
+            ScratchDir::write("abc.kuv", kuv);
+            ASSERT_EQ(mkfifo("abc.kcf", 0600), 0);
+        } else {
+            ASSERT_EQ(mkfifo("abc.kuv", 0600), 0);
+            ScratchDir::write("abc.kcf", kcf);
+        }
+        auto s = std::make_unique<InitialState>();
+        try {
+            kuvor::read_startup_files(*s);
+            ADD_FAILURE() << "no error";
+        } catch (const kuvo::InOutError& e) {
+            EXPECT_STREQ(e.what(), "I/O error 2");
         }
     }
 }
