@@ -7,8 +7,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 #include "platform/forms/application.h"
+#include "platform/forms/form.h"
 
 namespace forms {
 
@@ -37,6 +39,19 @@ protected:
             return;
         }
         QMessageBox::keyPressEvent(event);
+    }
+};
+
+// The help window: a window of its own that Esc closes like its frame.
+class HelpWindow : public QLabel {
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            close();
+            return;
+        }
+        QLabel::keyPressEvent(event);
     }
 };
 
@@ -102,7 +117,7 @@ public:
             return;
         }
         if (!window_) {
-            window_ = new QLabel;
+            window_ = new HelpWindow; // deleted when closed, or by release()
             window_->setAttribute(Qt::WA_DeleteOnClose);
             window_->setMinimumSize(320, 120);
             window_->setAlignment(Qt::AlignCenter);
@@ -110,7 +125,19 @@ public:
         window_->setWindowTitle(qs(file));
         window_->setText(QString("%1\n%2").arg(qs(file)).arg(topic));
         window_->show();
+        follow_modal_forms();
         window_->raise();
+    }
+
+    // A modal form blocks every window but its own transient children: the help window is made one of
+    // the form on top of the modal stack, so the user can close it at any time without closing a form.
+    void follow_modal_forms()
+    {
+        if (!window_ || !window_->windowHandle())
+            return;
+        Application* app = Application::current();
+        Form* top = app && !app->modal_stack().empty() ? app->modal_stack().back() : nullptr;
+        window_->windowHandle()->setTransientParent(top ? top->window()->windowHandle() : nullptr);
     }
 
     void beep() override { QApplication::beep(); }
@@ -118,7 +145,7 @@ public:
     void release() { delete window_.data(); }
 
 private:
-    QPointer<QLabel> window_;
+    QPointer<HelpWindow> window_;
 };
 
 QtDialogs& qt_dialogs()
@@ -178,5 +205,7 @@ void help_close() { dialog_handler().help(std::string(), 0); }
 void beep() { dialog_handler().beep(); }
 
 void release_help_window() { qt_dialogs().release(); }
+
+void help_window_follow_modal_forms() { qt_dialogs().follow_modal_forms(); }
 
 } // namespace forms
