@@ -25,35 +25,29 @@ QWidget* dialog_parent()
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
+// A window that Escape closes as its frame does.
+template <typename Window>
+class ClosedByEscape : public Window {
+public:
+    using Window::Window;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            this->close();
+            return;
+        }
+        Window::keyPressEvent(event);
+    }
+};
+
 // Qt answers a box closed by its frame or by Escape with one of its buttons (No for Yes/No). Here
 // Escape closes the box as the frame does, and only a button really clicked is an answer.
-class MessageBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
+using MessageBox = ClosedByEscape<QMessageBox>;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->matches(QKeySequence::Cancel)) {
-            close();
-            return;
-        }
-        QMessageBox::keyPressEvent(event);
-    }
-};
-
-// The help window: a window of its own that Esc closes like its frame.
-class HelpWindow : public QLabel {
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->matches(QKeySequence::Cancel)) {
-            close();
-            return;
-        }
-        QLabel::keyPressEvent(event);
-    }
-};
+// The help window: a window of its own.
+using HelpWindow = ClosedByEscape<QLabel>;
 
 // The real dialogs.
 class QtDialogs : public DialogHandler {
