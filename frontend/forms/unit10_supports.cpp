@@ -4,7 +4,6 @@
 
 #include "frontend/forms/structure_form.h"
 #include "frontend/model/project.h"
-#include "platform/forms/application.h"
 #include "platform/forms/input_check.h"
 #include "platform/text/numbers.h"
 
@@ -59,6 +58,17 @@ TForm10::TForm10() : Form("TForm10")
     Edit2.OnExit = [this] { Edit2Exit(); };
     Button3.OnClick = [this] { Button3Click(); };
     Button2.OnClick = [this] { Button2Click(); };
+
+    // Counts beyond the tables (from a hand-edited file) show the tables' rows.
+    bars_.rows(StringGrid1,
+              {{2, [](int i) { return &model::project().IBB[i]; }},
+               {3, [](int i) { return &model::project().XBB[i]; }, forms::Format::general(15)}},
+              [] { return std::clamp(model::project().NBB, 0, bridge::kBars); });
+    types_.rows(StringGrid2,
+              {{1, [](int k) { return &model::project().HBB[k]; }, forms::Format::general(8)},
+               {2, [](int k) { return &model::project().ABB[k]; }, forms::Format::general(15)},
+               {3, [](int k) { return &model::project().EBB[k]; }, forms::Format::exponent(3, 1)}},
+              [] { return std::clamp(model::project().MBB, 0, bridge::kBarTypes); });
 }
 
 void TForm10::FormCreate()
@@ -77,30 +87,18 @@ void TForm10::number_bars(int n)
 
 void TForm10::FormActivate()
 {
-    const model::Project& p = model::project();
-    // Counts beyond the tables (from a hand-edited file) show the tables' rows.
-    const int bars = std::clamp(p.NBB, 0, model::kBars);
-    Edit1.set_text(std::to_string(p.NBB));
-    number_bars(bars);
-    for (int i = 1; i <= bars; ++i) {
-        StringGrid1.set_cell_text(2, i, std::to_string(p.IBB[i]));
-        StringGrid1.set_cell_text(3, i, text::format_general(p.XBB[i], 15));
-    }
-    const int types = std::clamp(p.MBB, 0, model::kBarTypes);
-    Edit2.set_text(std::to_string(p.MBB));
-    forms::renumber_rows(StringGrid2, types);
-    for (int k = 1; k <= types; ++k) {
-        StringGrid2.set_cell_text(1, k, text::format_general(p.HBB[k], 8));
-        StringGrid2.set_cell_text(2, k, text::format_general(p.ABB[k], 15));
-        StringGrid2.set_cell_text(3, k, text::format_exponent(p.EBB[k], 3, 1));
-    }
+    Edit1.set_text(std::to_string(model::project().NBB));
+    bars_.fill();
+    number_bars(StringGrid1.row_count() - 1);
+    Edit2.set_text(std::to_string(model::project().MBB));
+    types_.fill();
 }
 
 // A count left with a valid value is stored at once and sizes its grid; the value cells of new rows
 // are not filled from the model: the check reads them as they stand.
 void TForm10::Edit1Exit()
 {
-    if (std::optional<int> n = forms::read_count(Edit1, 1, model::kBars)) {
+    if (std::optional<int> n = forms::read_count(Edit1, 1, bridge::kBars)) {
         model::project().NBB = *n;
         number_bars(*n);
     }
@@ -108,7 +106,7 @@ void TForm10::Edit1Exit()
 
 void TForm10::Edit2Exit()
 {
-    if (std::optional<int> n = forms::read_count(Edit2, 1, model::kBarTypes)) {
+    if (std::optional<int> n = forms::read_count(Edit2, 1, bridge::kBarTypes)) {
         model::project().MBB = *n;
         forms::renumber_rows(StringGrid2, *n);
     }
@@ -120,7 +118,7 @@ bool TForm10::check_form10()
         return false;
     model::Project& p = model::project();
     const int nv = vertical_bars(p.NSPAN);
-    const int bars = std::min(StringGrid1.row_count() - 1, model::kBars);
+    const int bars = std::min(StringGrid1.row_count() - 1, bridge::kBars);
     for (int i = 1; i <= bars; ++i) {
         std::optional<int> type = forms::read_int(StringGrid1, 2, i);
         if (!type)
@@ -136,17 +134,8 @@ bool TForm10::check_form10()
             return true;
         }
     }
-    const int types = std::min(StringGrid2.row_count() - 1, model::kBarTypes);
-    for (int k = 1; k <= types; ++k) {
-        double* fields[] = {&p.HBB[k], &p.ABB[k], &p.EBB[k]};
-        for (int c = 1; c <= 3; ++c) {
-            std::optional<double> v = forms::read_real(StringGrid2, c, k);
-            if (!v)
-                return true;
-            *fields[c - 1] = *v;
-        }
-    }
-    return false;
+    // The type rows are the grid's, which the count box keeps within the table.
+    return !types_.read();
 }
 
 void TForm10::Button3Click()
@@ -155,4 +144,4 @@ void TForm10::Button3Click()
         close();
 }
 
-void TForm10::Button2Click() { forms::Application::current()->help(help_context()); }
+void TForm10::Button2Click() { open_help(); }

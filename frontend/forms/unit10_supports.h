@@ -5,6 +5,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/edit.h"
+#include "platform/forms/field_table.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/string_grid.h"
@@ -37,6 +38,9 @@ public:
 private:
     // Rows 1..n of the bar grid: their numbers and direction texts.
     void number_bars(int n);
+
+    forms::FieldTable bars_;  // filled by the table, read by the check with the order rule
+    forms::FieldTable types_;
 };
 
 extern TForm10* Form10;

@@ -2,7 +2,6 @@
 
 #include "frontend/forms/structure_form.h"
 #include "frontend/model/project.h"
-#include "platform/forms/application.h"
 #include "platform/forms/input_check.h"
 #include "platform/text/numbers.h"
 
@@ -171,4 +170,4 @@ void TForm11::Button4Click()
     structure_form::back_to_main(*this, true);
 }
 
-void TForm11::Button2Click() { forms::Application::current()->help(help_context()); }
+void TForm11::Button2Click() { open_help(); }

@@ -4,7 +4,6 @@
 
 #include "frontend/forms/structure_form.h"
 #include "frontend/model/project.h"
-#include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/input_check.h"
 #include "platform/text/numbers.h"
@@ -14,7 +13,7 @@ TForm5* Form5 = nullptr;
 namespace {
 
 // An adjustment count: the model holds 0..50 per saddle (0: the saddle is never moved).
-constexpr int kMaxMoves = model::kSaddleMoves;
+constexpr int kMaxMoves = bridge::kSaddleMoves;
 
 bool count_in_range(int n) { return n >= 0 && n <= kMaxMoves; }
 
@@ -65,6 +64,19 @@ TForm5::TForm5() : Form("TForm5")
     Button4.OnClick = [this] { Button4Click(); };
     Button5.OnClick = [this] { Button5Click(); };
     Button2.OnClick = [this] { Button2Click(); };
+
+    const forms::Format general = forms::Format::general(12);
+    properties_.box(Edit1, [] { return &model::project().HCS; }, general)
+        .box(Edit2, [] { return &model::project().RCS; }, general)
+        .box(Edit3, [] { return &model::project().WCS; }, general)
+        .box(Edit4, [] { return &model::project().ACS; }, general)
+        .box(Edit5, [] { return &model::project().JCS; }, general)
+        .box(Edit6, [] { return &model::project().ECS; }, forms::Format::exponent(3, 2));
+    // A count beyond the table (from a hand-edited file) shows the table's rows.
+    left_moves_.rows(StringGrid1, {{1, [](int i) { return &model::project().LCS(i, 1); }}},
+                     [] { return std::clamp(model::project().NCS_L, 0, kMaxMoves); });
+    right_moves_.rows(StringGrid2, {{1, [](int i) { return &model::project().LCS(i, 2); }}},
+                      [] { return std::clamp(model::project().NCS_R, 0, kMaxMoves); });
 }
 
 void TForm5::FormCreate()
@@ -75,24 +87,12 @@ void TForm5::FormCreate()
 
 void TForm5::FormActivate()
 {
-    const model::Project& p = model::project();
-    Edit1.set_text(text::format_general(p.HCS, 12));
-    Edit2.set_text(text::format_general(p.RCS, 12));
-    Edit3.set_text(text::format_general(p.WCS, 12));
-    Edit4.set_text(text::format_general(p.ACS, 12));
-    Edit5.set_text(text::format_general(p.JCS, 12));
-    Edit6.set_text(text::format_exponent(p.ECS, 3, 2));
-    Edit7.set_text(std::to_string(p.NCS_L));
-    Edit8.set_text(std::to_string(p.NCS_R));
-    const int counts[] = {p.NCS_L, p.NCS_R};
-    forms::StringGrid* grids[] = {&StringGrid1, &StringGrid2};
-    for (int side = 1; side <= 2; ++side) {
-        // A count beyond the table (from a hand-edited file) shows the table's rows.
-        const int n = std::clamp(counts[side - 1], 0, kMaxMoves);
-        forms::renumber_rows(*grids[side - 1], n);
-        for (int i = 1; i <= n; ++i)
-            grids[side - 1]->set_cell_text(1, i, std::to_string(p.LCS(i, side)));
-    }
+    properties_.fill();
+    // The counts' own change checks run as they are filled.
+    Edit7.set_text(std::to_string(model::project().NCS_L));
+    Edit8.set_text(std::to_string(model::project().NCS_R));
+    left_moves_.fill();
+    right_moves_.fill();
 }
 
 // While a count is typed: a text that is not an integer is reported at once, a count outside the
@@ -141,10 +141,9 @@ void TForm5::count_clicked(forms::Edit& box, forms::StringGrid& grid)
 void TForm5::StringGrid1Click() { count_clicked(Edit7, StringGrid1); }
 void TForm5::StringGrid2Click() { count_clicked(Edit8, StringGrid2); }
 
-// One saddle's count and stage list; the rows read are the grid's, at most the table's 50.
-bool TForm5::read_side(forms::Edit& box, forms::StringGrid& grid, int side)
+// An adjustment count as the check reads it, with messages of its own.
+bool TForm5::read_count(forms::Edit& box, int& count)
 {
-    model::Project& p = model::project();
     std::optional<int> n = forms::int_of(box.text());
     if (!n) {
         forms::input_error(box, " 输 入 错 误!");
@@ -158,36 +157,23 @@ bool TForm5::read_side(forms::Edit& box, forms::StringGrid& grid, int side)
         forms::input_error(box, forms::kRangeError);
         return false;
     }
-    (side == 1 ? p.NCS_L : p.NCS_R) = *n;
-    const int rows = std::min(grid.row_count() - 1, kMaxMoves);
-    for (int i = 1; i <= rows; ++i) {
-        std::optional<int> stage = forms::read_int(grid, 1, i);
-        if (!stage)
-            return false;
-        p.LCS(i, side) = *stage;
-    }
+    count = *n;
     return true;
 }
 
+// Each value is stored as it is read, rounded to the digits shown; a failure keeps what came before.
+// The stage rows read are the grid's, which the count boxes keep within the table.
 int TForm5::check_form5()
 {
     if (!model::state().data_changed)
         return 0;
     model::Project& p = model::project();
-    // Each value is stored as it is read, rounded to the digits shown; a failure keeps what came before.
-    double* fields[] = {&p.HCS, &p.RCS, &p.WCS, &p.ACS, &p.JCS, &p.ECS};
-    forms::Edit* boxes[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6};
-    for (int i = 0; i < 6; ++i) {
-        std::optional<double> v = forms::read_real(*boxes[i]);
-        if (!v)
-            return 1;
-        *fields[i] = *v;
-    }
-    if (!read_side(Edit7, StringGrid1, 1) || !read_side(Edit8, StringGrid2, 2))
-        return 1;
-    return 0;
+    if (properties_.read() && read_count(Edit7, p.NCS_L) && left_moves_.read() &&
+        read_count(Edit8, p.NCS_R) && right_moves_.read())
+        return 0;
+    return 1;
 }
 
 void TForm5::Button4Click() { structure_form::back_to_menu(*this, check_form5() == 0); }
 void TForm5::Button5Click() { structure_form::back_to_main(*this, check_form5() == 0); }
-void TForm5::Button2Click() { forms::Application::current()->help(help_context()); }
+void TForm5::Button2Click() { open_help(); }

@@ -5,6 +5,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/edit.h"
+#include "platform/forms/field_table.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/string_grid.h"
@@ -58,7 +59,9 @@ private:
     void count_changed(forms::Edit& box);
     void count_left(forms::Edit& box, forms::StringGrid& grid);
     void count_clicked(forms::Edit& box, forms::StringGrid& grid);
-    bool read_side(forms::Edit& box, forms::StringGrid& grid, int side);
+    bool read_count(forms::Edit& box, int& count);
+
+    forms::FieldTable properties_, left_moves_, right_moves_;
 };
 
 extern TForm5* Form5;

@@ -4,15 +4,12 @@
 
 #include "frontend/forms/structure_form.h"
 #include "frontend/model/project.h"
-#include "platform/forms/application.h"
 #include "platform/forms/input_check.h"
 #include "platform/text/numbers.h"
 
 TForm8* Form8 = nullptr;
 
 namespace {
-
-std::string general(double v, int digits) { return text::format_general(v, digits); }
 
 // The seven values of section type i, in the grid's column order.
 double* section_field(model::Project& p, int i, int col)
@@ -87,6 +84,28 @@ TForm8::TForm8() : Form("TForm8")
     Button3.OnClick = [this] { Button3Click(); };
     Button4.OnClick = [this] { Button4Click(); };
     Button2.OnClick = [this] { Button2Click(); };
+
+    // The tower/pier shown is the one of the checked radio button, looked up at each fill and read.
+    auto t = [this] { return shown_tower(); };
+    const forms::FieldTable::Column element_columns[] = {
+        {1, [t](int j) { return &model::project().ZTP(j, t()); }, forms::Format::general(12)},
+        {2, [t](int j) { return &model::project().ITP(j, t()); }}};
+    auto element_count = [t] { return std::clamp(model::project().NTP[t()], 0, bridge::kTowerElements); };
+    tower_.box(Edit2, [t] { return &model::project().NTP[t()]; })
+        .box(Edit3, [t] { return &model::project().XTP[t()]; }, forms::Format::general(12))
+        .rows(StringGrid1, {std::begin(element_columns), std::end(element_columns)}, element_count);
+    elements_.rows(StringGrid1, {std::begin(element_columns), std::end(element_columns)});
+
+    std::vector<forms::FieldTable::Column> section_columns, pile_columns;
+    for (int c = 1; c <= 7; ++c)
+        section_columns.push_back({c, [c](int i) { return section_field(model::project(), i, c); },
+                                   c >= 6 ? forms::Format::exponent(2, 1) : forms::Format::general(9)});
+    sections_.rows(StringGrid2, section_columns,
+                   [] { return std::clamp(model::project().MTP, 0, bridge::kTowerTypes); });
+    for (int c = 1; c <= 6; ++c)
+        pile_columns.push_back({c, [c](int p) { return pile_field(model::project(), p, c); },
+                                c == 6 ? forms::Format::exponent(2, 1) : forms::Format::general(12)});
+    piles_.rows(StringGrid3, pile_columns);
 }
 
 void TForm8::FormCreate()
@@ -99,31 +118,14 @@ void TForm8::FormCreate()
     structure_form::set_row_labels(StringGrid3, {" 塔 墩 2  ", " 塔 墩 3  "});
 }
 
-void TForm8::show_section_type(int i)
-{
-    model::Project& p = model::project();
-    for (int c = 1; c <= 7; ++c) {
-        const double v = *section_field(p, i, c);
-        StringGrid2.set_cell_text(c, i, c >= 6 ? text::format_exponent(v, 2, 1) : general(v, 9));
-    }
-}
-
 void TForm8::FormActivate()
 {
-    model::Project& p = model::project();
-    Edit4.set_text(std::to_string(p.MTP));
-    const int types = std::clamp(p.MTP, 0, model::kTowerTypes);
-    forms::renumber_rows(StringGrid2, types);
-    for (int i = 1; i <= types; ++i)
-        show_section_type(i);
-    for (int pier = 1; pier <= 2; ++pier)
-        for (int c = 1; c <= 6; ++c) {
-            const double v = *pile_field(p, pier, c);
-            StringGrid3.set_cell_text(c, pier, c == 6 ? text::format_exponent(v, 2, 1) : general(v, 12));
-        }
+    Edit4.set_text(std::to_string(model::project().MTP));
+    sections_.fill();
+    piles_.fill();
     // Tower/pier 1 is shown on every showing, also when its button was checked already.
     RadioButton1.set_checked(true);
-    show_tower(1);
+    tower_.fill();
 }
 
 int TForm8::shown_tower() const
@@ -137,30 +139,18 @@ int TForm8::shown_tower() const
     return 1;
 }
 
-void TForm8::show_tower(int t)
-{
-    const model::Project& p = model::project();
-    Edit2.set_text(std::to_string(p.NTP[t]));
-    Edit3.set_text(general(p.XTP[t], 12));
-    const int n = std::clamp(p.NTP[t], 0, model::kTowerElements);
-    forms::renumber_rows(StringGrid1, n);
-    for (int j = 1; j <= n; ++j) {
-        StringGrid1.set_cell_text(1, j, general(p.ZTP(j, t), 12));
-        StringGrid1.set_cell_text(2, j, std::to_string(p.ITP(j, t)));
-    }
-}
 
-void TForm8::RadioButton1Click() { show_tower(1); }
-void TForm8::RadioButton2Click() { show_tower(2); }
-void TForm8::RadioButton3Click() { show_tower(3); }
-void TForm8::RadioButton4Click() { show_tower(4); }
+void TForm8::RadioButton1Click() { tower_.fill(); }
+void TForm8::RadioButton2Click() { tower_.fill(); }
+void TForm8::RadioButton3Click() { tower_.fill(); }
+void TForm8::RadioButton4Click() { tower_.fill(); }
 
 // The element count is stored as it is left. New elements start as copies of the last element the
 // grid showed (elevation 0 and section type 1 when it showed none); a lowered count hides the rows
 // beyond it and the model keeps them.
 void TForm8::Edit2Exit()
 {
-    std::optional<int> n = forms::read_count(Edit2, 1, model::kTowerElements);
+    std::optional<int> n = forms::read_count(Edit2, 1, bridge::kTowerElements);
     if (!n)
         return;
     model::Project& p = model::project();
@@ -171,7 +161,7 @@ void TForm8::Edit2Exit()
         p.ZTP(j, t) = r0 > 0 ? p.ZTP(r0, t) : 0;
         p.ITP(j, t) = r0 > 0 ? p.ITP(r0, t) : 1;
     }
-    show_tower(t);
+    tower_.fill();
 }
 
 // An empty centre box is not a number.
@@ -185,36 +175,21 @@ void TForm8::Edit3Exit()
 // showed; the rows that remain keep what was typed into them.
 void TForm8::Edit4Exit()
 {
-    std::optional<int> m = forms::read_count(Edit4, 1, model::kTowerTypes);
+    std::optional<int> m = forms::read_count(Edit4, 1, bridge::kTowerTypes);
     if (!m)
         return;
     model::Project& p = model::project();
     const int r0 = StringGrid2.row_count() - 1;
     p.MTP = *m;
     forms::renumber_rows(StringGrid2, *m);
-    for (int i = r0 + 1; i <= *m; ++i) {
+    for (int i = r0 + 1; i <= *m; ++i)
         for (int c = 1; c <= 7; ++c)
             *section_field(p, i, c) = r0 > 0 ? *section_field(p, r0, c) : 0;
-        show_section_type(i);
-    }
+    sections_.fill_rows(r0 + 1, *m);
 }
 
-void TForm8::StringGrid1Exit()
-{
-    model::Project& p = model::project();
-    const int t = shown_tower();
-    const int rows = std::min(StringGrid1.row_count() - 1, model::kTowerElements);
-    for (int j = 1; j <= rows; ++j) {
-        std::optional<double> z = forms::read_real(StringGrid1, 1, j);
-        if (!z)
-            return;
-        p.ZTP(j, t) = *z;
-        std::optional<int> type = forms::read_int(StringGrid1, 2, j);
-        if (!type)
-            return;
-        p.ITP(j, t) = *type;
-    }
-}
+// The element rows are stored as the grid is left, up to the first cell that does not read.
+void TForm8::StringGrid1Exit() { elements_.read(); }
 
 // The elevation rules over the model's four towers and piers: a first element's lower end (with the
 // saddle on a main tower) stands below the cable's control point above it, and the element
@@ -228,7 +203,7 @@ bool TForm8::elevations_in_order()
             forms::input_error(StringGrid1, "塔墩第一单元下侧高程错 !", false);
             return false;
         }
-        const int n = std::min(p.NTP[t], model::kTowerElements);
+        const int n = std::min(p.NTP[t], bridge::kTowerElements);
         for (int j = 2; j <= n; ++j)
             if (!(p.ZTP(j - 1, t) - p.ZTP(j, t) > 0)) {
                 forms::input_error(StringGrid1, "塔墩单元高程上下重叠错 !", false);
@@ -248,31 +223,15 @@ int TForm8::check_form8()
         forms::input_error(Edit4);
         return 1;
     }
-    if (*m < 1 || *m > model::kTowerTypes) {
+    if (*m < 1 || *m > bridge::kTowerTypes) {
         forms::input_error(Edit4, forms::kRangeError);
         return 1;
     }
     p.MTP = *m;
-    const int types = std::min(StringGrid2.row_count() - 1, model::kTowerTypes);
-    for (int i = 1; i <= types; ++i)
-        for (int c = 1; c <= 7; ++c) {
-            std::optional<double> v = forms::read_real(StringGrid2, c, i);
-            if (!v)
-                return 1;
-            *section_field(p, i, c) = *v;
-        }
-    if (!elevations_in_order())
-        return 1;
-    for (int pier = 1; pier <= 2; ++pier)
-        for (int c = 1; c <= 6; ++c) {
-            std::optional<double> v = forms::read_real(StringGrid3, c, pier);
-            if (!v)
-                return 1;
-            *pile_field(p, pier, c) = *v;
-        }
-    return 0;
+    // The section types are stored rounded to the digits shown; the elevations are the model's.
+    return sections_.read() && elevations_in_order() && piles_.read() ? 0 : 1;
 }
 
 void TForm8::Button3Click() { structure_form::back_to_menu(*this, check_form8() == 0); }
 void TForm8::Button4Click() { structure_form::back_to_main(*this, check_form8() == 0); }
-void TForm8::Button2Click() { forms::Application::current()->help(help_context()); }
+void TForm8::Button2Click() { open_help(); }

@@ -6,6 +6,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/edit.h"
+#include "platform/forms/field_table.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/string_grid.h"
@@ -55,9 +56,12 @@ public:
 private:
     // The tower/pier of the checked radio button.
     int shown_tower() const;
-    void show_tower(int t);
-    void show_section_type(int i);
     bool elevations_in_order();
+
+    forms::FieldTable tower_;     // the shown tower/pier's count, centre and element rows
+    forms::FieldTable elements_;  // its element rows alone
+    forms::FieldTable sections_;  // the section types
+    forms::FieldTable piles_;
 };
 
 extern TForm8* Form8;
