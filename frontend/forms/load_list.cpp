@@ -118,7 +118,7 @@ void LoadListForm<RowTable>::init_grid()
 template <typename RowTable>
 void LoadListForm<RowTable>::plot13()
 {
-    model::draw_load_sketch(Image1.canvas(), model::project(), layout_.sketch, model::state().cur_stage, marked());
+    model::draw_load_sketch(Image1.canvas(), model::project(), kind_.kind, model::state().cur_stage, marked());
 }
 
 template <typename RowTable>

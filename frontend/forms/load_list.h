@@ -54,7 +54,6 @@ struct LoadListLayout {
     // (`sel_row`): a key in a count box unmarks it and a stored count redraws the sketch. The other
     // two keep a mark of their own (`mark_row`) that neither touches.
     bool marks_sel_row;
-    model::LoadList sketch; // which list's mark the sketch draws
     int help_topic;
 };
 

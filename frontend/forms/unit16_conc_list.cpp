@@ -9,7 +9,7 @@ TForm16::TForm16()
                    {"TForm16",
                     {{"Edit1", "Label1", model::CONCENTRATED.count_label, &model::Project::IC},
                      {"Edit5", "Label5", "项数", &model::Project::NCLO}},
-                    "StringGrid1", 0, true, model::LoadList::Concentrated, 16})
+                    "StringGrid1", 0, true, 16})
 {
     editor = [] { return IC_form; };
 }

@@ -7,7 +7,7 @@ TForm17* Form17 = nullptr;
 TForm17::TForm17()
     : LoadListForm(model::FORCED_DISPLACEMENT,
                    {"TForm17", {{"Edit3", "Label3", model::FORCED_DISPLACEMENT.count_label, &model::Project::IF}},
-                    "StringGrid3", 1, true, model::LoadList::ForcedDisplacement, 17})
+                    "StringGrid3", 1, true, 17})
 {
     editor = [] { return IF_form; };
 }
