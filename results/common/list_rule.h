@@ -10,7 +10,8 @@
 
 namespace results {
 
-// LIST(1..NLIST), each number right-justified in 3 columns, blank-padded to `text_length` bytes.
+// LIST(1..NLIST), each number right-justified in 3 columns (a longer number after a blank), cut or
+// blank-padded to `text_length` bytes.
 std::string format_list(std::span<const std::int32_t> list, std::size_t text_length);
 
 struct ListOutcome {
