@@ -138,23 +138,23 @@ Stage bridge_stage(const kpf::BridgeShape& shape, int number, int rows)
     for (int k = 1; k <= 2; ++k) {
         double side = k == 1 ? 1.0 : -1.0;
         for (double z : spread(0, kpf::TOWER_TOP, std::min(count(ts), 300))) {
-            double m = f * side * (32000.0 * (1.0 - z / kpf::TOWER_TOP) - 6000.0);
+            double m = f * side * (320000.0 * (1.0 - z / kpf::TOWER_TOP) - 60000.0);
             double n = f * 90000.0 * (1.2 - z / kpf::TOWER_TOP);
-            s.towers[static_cast<std::size_t>(k)].push_back({++element, z, m, -n / 60.0 + m / 90.0, -n / 60.0 - m / 90.0});
+            s.towers[static_cast<std::size_t>(k)].push_back({++element, z, m, -n / 60.0 + m / 900.0, -n / 60.0 - m / 900.0});
         }
     }
     for (double x : spread(SPAN_ENDS[0], SPAN_ENDS[3], count(5 * p))) {
-        double m = f * (9000.0 * std::sin(2.0 * pi * (x - 200.0) / 600.0) - 4000.0 * std::cos(2.0 * pi * x / 200.0));
-        s.girder.push_back({++element, x, m, -m / 1.1 - 1500.0, m / 1.6 - 800.0});
+        double m = f * (90000.0 * std::sin(2.0 * pi * (x - 400.0) / 1200.0) - 40000.0 * std::cos(2.0 * pi * x / 400.0));
+        s.girder.push_back({++element, x, m, -m / 11.0 - 1500.0, m / 16.0 - 800.0});
     }
-    for (double x : spread(SPAN_ENDS[0] + 200.0 / p, SPAN_ENDS[3] - 200.0 / p, count(5 * p - 3))) {
-        double force = f * (1700.0 + 300.0 * std::cos(2.0 * pi * x / 300.0));
+    for (double x : spread(SPAN_ENDS[0] + 400.0 / p, SPAN_ENDS[3] - 400.0 / p, count(5 * p - 3))) {
+        double force = f * (1700.0 + 300.0 * std::cos(2.0 * pi * x / 600.0));
         s.hangers.push_back({++element, x, force, force / 0.0045, 0.002 * force / 1000.0});
     }
     for (int k = 0; k < 3; ++k) {
         int n = rows > 0 ? std::max(rows / 3, 1) : (k == 1 ? 3 * p : p);
         for (double x : spread(SPAN_ENDS[k], SPAN_ENDS[k + 1], n)) {
-            double slope = x < 200 || x > 800 ? 0.35 : (x - 500.0) / 750.0;
+            double slope = x < 400 || x > 1600 ? 0.35 : (x - 1000.0) / 1500.0;
             double force = f * 180000.0 * std::sqrt(1.0 + slope * slope);
             s.cable[static_cast<std::size_t>(k)].push_back({++element, x, force, force / 0.3, 0.01 * f});
         }

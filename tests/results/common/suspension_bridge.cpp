@@ -6,27 +6,27 @@
 
 namespace kpf {
 
-double girder_y(double x) { return 50.0 + 4.0 * std::sin(std::numbers::pi * x / 1000.0); }
+double girder_y(double x) { return GIRDER_LEVEL + 8.0 * std::sin(std::numbers::pi * x / 2000.0); }
 
 double cable_y(double x)
 {
-    if (x <= 200)
-        return 50.0 + 70.0 * x / 200.0 - 8.0 * std::sin(std::numbers::pi * x / 200.0);
-    if (x >= 800)
-        return cable_y(1000.0 - x);
-    double u = (x - 500.0) / 300.0;
-    return 60.0 + 60.0 * u * u;
+    if (x <= 400)
+        return GIRDER_LEVEL + 140.0 * x / 400.0 - 16.0 * std::sin(std::numbers::pi * x / 400.0);
+    if (x >= 1600)
+        return cable_y(2000.0 - x);
+    double u = (x - 1000.0) / 600.0;
+    return 120.0 + 120.0 * u * u;
 }
 
 Model suspension_bridge(const BridgeShape& shape)
 {
     Model m;
-    m.title = "SUSPENSION BRIDGE 200+600+200";
+    m.title = "SUSPENSION BRIDGE 400+1200+400";
     m.nst = shape.stages;
     const int p = std::max(shape.panels, 1);
     const int ts = std::max(shape.tower_segments / 2, 1) * 2;
     const int girder_segments = 5 * p;
-    const double dx = 200.0 / p;
+    const double dx = 400.0 / p;
     auto node = [&](double x, double y) {
         m.nodes.push_back({x, y});
         return static_cast<int>(m.nodes.size());
@@ -44,14 +44,15 @@ Model suspension_bridge(const BridgeShape& shape)
     std::vector<int> tower[2];
     std::vector<double> tower_levels;
     for (int j = 0; j <= ts; ++j) // base to the girder in the lower half, on to the top in the upper
-        tower_levels.push_back(j <= ts / 2 ? 50.0 * j / (ts / 2) : 50.0 + (TOWER_TOP - 50.0) * (j - ts / 2) / (ts / 2));
+        tower_levels.push_back(j <= ts / 2 ? GIRDER_LEVEL * j / (ts / 2)
+                                           : GIRDER_LEVEL + (TOWER_TOP - GIRDER_LEVEL) * (j - ts / 2) / (ts / 2));
     for (int k = 0; k < 2; ++k)
         for (double y : tower_levels)
             tower[k].push_back(node(SPAN_ENDS[k + 1], y));
     int pier[2][3];
     for (int k = 0; k < 2; ++k)
         for (int j = 0; j < 3; ++j)
-            pier[k][j] = node(SPAN_ENDS[3 * k], 25.0 * j);
+            pier[k][j] = node(SPAN_ENDS[3 * k], GIRDER_LEVEL / 2 * j);
 
     // Elements group after group: piers, tower 1, tower 2, girder, hangers, cable, support bars.
     std::vector<int> ngs;
@@ -106,10 +107,10 @@ Model suspension_bridge(const BridgeShape& shape)
             at(tower[0], ts / 2), at(tower[1], ts / 2), at(c, 0), at(c, girder_segments), pier[0][2],
             pier[1][2],       at(g, 0),         at(g, girder_segments), at(g, p), at(g, 4 * p)};
 
-    m.xmin = -50;
-    m.xmax = 1050;
-    m.ymin = -450;
-    m.ymax = 450;
+    m.xmin = -100;
+    m.xmax = 2100;
+    m.ymin = -900;
+    m.ymax = 900;
     m.f = 100;
 
     // Towers 1 and 4 are the piers (two segments), 2 and 3 the main towers, segment 1 at the top.
@@ -119,23 +120,23 @@ Model suspension_bridge(const BridgeShape& shape)
         for (int j = 1; j <= ts; ++j)
             m.l[static_cast<std::size_t>(k)].push_back(1 + j / 2);
     for (int i = 0; i < 50; ++i)
-        m.a[static_cast<std::size_t>(i)] = 5.0 + 0.75 * i;
+        m.a[static_cast<std::size_t>(i)] = 8.0 + 1.0 * i;
     m.b = {SPAN_ENDS[0], SPAN_ENDS[1], SPAN_ENDS[2], SPAN_ENDS[3]};
     for (int k = 0; k < 4; ++k) {
         bool main_tower = k == 1 || k == 2;
         int n = main_tower ? ts : 2;
         for (int j = 1; j <= n; ++j)
             m.c[static_cast<std::size_t>(k)][static_cast<std::size_t>(j - 1)] =
-                main_tower ? tower_levels[static_cast<std::size_t>(ts - j)] : 25.0 * (2 - j);
+                main_tower ? tower_levels[static_cast<std::size_t>(ts - j)] : GIRDER_LEVEL / 2 * (2 - j);
     }
-    m.gh = 3.0;
+    m.gh = 4.0;
     m.q = 2.0;
 
     for (int s = 1; s <= shape.stages; ++s) {
         Stage st;
         for (std::size_t i = 0; i < m.nodes.size(); ++i) {
             st.dx.push_back(0.002 * s * std::sin(0.1 * double(i)));
-            st.dz.push_back(-0.05 * s * std::sin(std::numbers::pi * m.nodes[i][0] / 1000.0));
+            st.dz.push_back(-0.1 * s * std::sin(std::numbers::pi * m.nodes[i][0] / 2000.0));
         }
         st.istage = s;
         st.ipmax = at(g, 5 * p / 2);
