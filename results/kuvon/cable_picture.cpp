@@ -18,8 +18,8 @@ void CABLE_PICTURE(const Frame& f, int stage, Block& b)
     const double lowest1 = b.min1.value, lowest2 = b.min2.value;
     const Scale k1 = scale_for(W, SMAX1, F0_09), k2 = scale_for(W, SMAX2, F0_09);
     for (int i = 1; i <= b.NROW; ++i) {
-        b.V1[i] = (b.V1[i] - lowest1) * k1.k;
-        b.V2[i] = (b.V2[i] - lowest2) * k2.k;
+        b.V1[i] = k1.k != 0 ? (b.V1[i] - lowest1) * k1.k : 0;
+        b.V2[i] = k2.k != 0 ? (b.V2[i] - lowest2) * k2.k : 0;
     }
 
     start_picture(f, stage, " 阶段主缆轴力应力图");

@@ -294,6 +294,36 @@ TEST(Listing, QuestionsForMissingOutputAndParts)
     EXPECT_EQ(scan(text, Part::girder, {3, 4, 0}), Log{});
 }
 
+TEST(Listing, EachPartAsksForItsMissingHeading)
+{
+    struct Case {
+        Part part;
+        const char* missing;
+        const char* block;
+    };
+    const Case cases[] = {
+        {Part::girder, "无箱梁内力", "block 3 stage 2 rows 10"},
+        {Part::hangers, "无吊杆内力", "block 4 stage 2 rows 7"},
+        {Part::cable, "无主缆内力", "block 5 stage 2 rows 10"},
+    };
+    listing::Writer w;
+    w.header(1).force_section().line(" 塔墩").line("other");
+    w.stage(listing::bridge_stage(shape, 2));
+    const std::string text = w.take();
+    for (const Case& c : cases) {
+        const std::string asked = "ask [              ****** 第  1 阶段" + std::string(c.missing) + " !] ";
+        EXPECT_EQ(scan(text, c.part, {}, {true}), (Log{asked + "OK", c.block}));
+        EXPECT_EQ(scan(text, c.part, {}, {false}), (Log{asked + "Cancel"}));
+    }
+    // The hangers without forces: Cancel ends the scan too.
+    listing::Stage zero = listing::bridge_stage(shape, 1);
+    for (auto& h : zero.hangers)
+        h.v2 = 0;
+    listing::Writer z;
+    z.stage(zero).stage(listing::bridge_stage(shape, 2));
+    EXPECT_EQ(scan(z.take(), Part::hangers, {}, {false}), Log{"ask [          第  1 阶段无吊杆内力 !] Cancel"});
+}
+
 TEST(Listing, BlocksLongerThanTheTableKeepTheirFirstRows)
 {
     listing::Writer w;
