@@ -56,6 +56,8 @@ TEST(StageDialog, ListCodeAndPart)
         {"dialog 1019 2 4\ndialog-ok\nanswer OK\ndialog 1019 2 4 0\ndialog-ok\n", {{2, 4}, Part::towers, 11111100, "11111100"}},
         {"dialog 1019 3 2\ndialog-ok\nanswer OK\ndialog 1019 1 2\ndialog-ok\n", {{1, 2, 3, 4, 5}, Part::towers, 11111100, "11111100"}},
         {"dialog 1019 \ndialog-ok\n", {{1, 2, 3, 4, 5}, Part::towers, 11111100, "11111100"}},
+        // A list longer than the stages is read up to their number.
+        {"dialog 1019 1 2 3 4 5 6 7\ndialog-ok\n", {{1, 2, 3, 4, 5}, Part::towers, 11111100, "11111100"}},
         // The part clicked stays across the repeated dialog; Esc and the close box do nothing.
         {"dialog-click 1030\ndialog 1019 5 1\ndialog-ok\nanswer OK\ndialog-click 2\ndialog 1019 1 0\ndialog-ok\n",
          {{1}, Part::hangers, 11111100, "11111100"}},

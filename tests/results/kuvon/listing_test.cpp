@@ -125,6 +125,22 @@ TEST(Listing, TheListedStagesAreFoundInTheirOrder)
     }
 }
 
+TEST(Listing, NothingIsAwaitedPastTheEndOfTheList)
+{
+    // Headers without a number read as stage 0, the entry after the last listed stage: once that is
+    // met too, no later header is compared with anything.
+    listing::Writer w;
+    for (int s : {1, 0, 0, 1})
+        w.stage(listing::bridge_stage(shape, s));
+    StageList list;
+    list.reset(1);
+    Recorder r;
+    Listing(w.take()).scan(Part::hangers, list, r);
+    EXPECT_EQ(r.log, (Log{"block 4 stage 1 rows 7", "block 4 stage 0 rows 7"}));
+    EXPECT_EQ(list.IS, 3);
+    EXPECT_FALSE(list.awaited());
+}
+
 TEST(Listing, EachPartReadsItsBlock)
 {
     const std::string text = listing::bridge_listing(shape);
