@@ -4,7 +4,6 @@
 // listing (one read of the file, line ends counted) measured in the same run, and so is the scan of
 // the listing alone, without pictures. Build it optimised: cmake -DCMAKE_BUILD_TYPE=Release.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,24 +14,11 @@
 #include "platform/gwin/run.h"
 #include "platform/text/files.h"
 #include "results/kuvon/kuvon.h"
+#include "timing.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds_of(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
-
-template <typename F>
-double best_of(int runs, F f)
-{
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i) {
-        Clock::time_point t = Clock::now();
-        f();
-        best = std::min(best, seconds_of(t));
-    }
-    return best;
-}
+using bench::best_of;
 
 void write_file(const std::filesystem::path& p, const std::string& content)
 {
