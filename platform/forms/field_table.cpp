@@ -18,14 +18,8 @@ std::string shown(const FieldRef& ref, const Format& format)
     return *std::get<std::string*>(ref);
 }
 
-<<<<<<< HEAD
 // Stores the text into the value when `store_value`; false when it does not read.
-bool store(const FieldRef& ref, const std::string& text, bool store_value = true)
-=======
-} // namespace
-
-bool store_text(const FieldRef& ref, const std::string& text)
->>>>>>> main
+bool store(const FieldRef& ref, const std::string& text, bool store_value)
 {
     if (auto* real = std::get_if<double*>(&ref)) {
         std::optional<double> v = real_of(text);
@@ -43,6 +37,10 @@ bool store_text(const FieldRef& ref, const std::string& text)
         *std::get<std::string*>(ref) = text;
     return true;
 }
+
+} // namespace
+
+bool store_text(const FieldRef& ref, const std::string& text) { return store(ref, text, true); }
 
 std::string Format::show(double v) const
 {
@@ -128,7 +126,6 @@ bool FieldTable::read_fields(bool store_values) const
     for (const Entry& e : entries_) {
         bool ok = true;
         if (e.box) {
-<<<<<<< HEAD
             ok = store(e.value(), e.box->text(), store_values);
         } else if (e.columns.empty()) {
             ok = store(e.value(), e.grid->cell(e.col, e.row), store_values);
@@ -136,15 +133,6 @@ bool FieldTable::read_fields(bool store_values) const
             for (int r = 1; ok && r < e.grid->row_count(); ++r)
                 for (auto c = e.columns.begin(); ok && c != e.columns.end(); ++c)
                     ok = store(c->value(r), e.grid->cell(c->col, r), store_values);
-=======
-            ok = store_text(e.value(), e.box->text());
-        } else if (e.columns.empty()) {
-            ok = store_text(e.value(), e.grid->cell(e.col, e.row));
-        } else {
-            for (int r = 1; ok && r < e.grid->row_count(); ++r)
-                for (auto c = e.columns.begin(); ok && c != e.columns.end(); ++c)
-                    ok = store_text(c->value(r), e.grid->cell(c->col, r));
->>>>>>> main
         }
         if (!ok) {
             input_error(e.focus ? *e.focus : e.box ? static_cast<Control&>(*e.box) : *e.grid);
