@@ -50,11 +50,13 @@ class DrawingFile {
 public:
     explicit DrawingFile(std::string_view content) : lines_(content) {}
 
-    // Record groups 1 to 6 into `h`; false when the file ends or a field does not hold its value, or a
-    // count or number is outside its table.
+    // The header into `h` (title; counts, key nodes, groups and elements; node coordinates; drawing
+    // window; the shapes of towers, girder and saddles); false when the file ends or a field does not
+    // hold its value, or a count or number is outside its table.
     bool read_header(DrawingHeader& h);
-    // Record groups 7 to 9 of the next stage into `r`; false on a failure, with the values read before
-    // it stored. Reading goes on after the line where it failed.
+    // The next stage's record into `r` (the node displacements DX and DZ, the values R, ISTAGE and
+    // IPMAX); false on a failure, with the values read before it stored. Reading goes on after the
+    // line where it failed.
     bool read_stage_record(const DrawingHeader& h, StageRecord& r);
 
 private:

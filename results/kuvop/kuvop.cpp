@@ -60,10 +60,10 @@ void KUVOP_MAIN(gwin::Window& w)
     std::string drawing_name = data_file_name(w, KUVOP, project, KUVOP.data_letter);
     DrawingFile drawing(open_data_file(w, drawing_name));
 
-    auto h = std::make_unique<DrawingHeader>();
-    READ_DRAWING_HEADER(w, KUVOP, drawing, *h);
+    DrawingHeader h;
+    READ_DRAWING_HEADER(w, KUVOP, drawing, h);
 
-    auto program = std::make_unique<Kuvop>(w, *h, drawing);
+    auto program = std::make_unique<Kuvop>(w, h, drawing);
     set_up_window(w, program->settings.window);
     w.add_dialog_template(plot_dialog_template());
     program->run();

@@ -77,8 +77,8 @@ TEST(DrawingFile, EmptyListsAndShortLines)
         EXPECT_EQ(r.ISTAGE, s);
     }
 
-    // A coordinate line cut after its first node (title, 8 lines of group 2, then this second line of
-    // group 3) reads the rest of that line as zero; the list goes on with the next line.
+    // A coordinate line cut after its first node (the title, 8 lines of counts and elements, then this
+    // second line of node coordinates) reads the rest of that line as zero; the list goes on with the next line.
     auto lines = text::split_lines(kpf::write(kpf::small_bridge()));
     lines[10] = lines[10].substr(0, 24);
     std::string shortened;
@@ -88,7 +88,7 @@ TEST(DrawingFile, EmptyListsAndShortLines)
     ASSERT_TRUE(short_file.read_header(h));
     EXPECT_EQ(h.X[5], 400.0);
     EXPECT_EQ(h.Y[6], 0.0);
-    EXPECT_EQ(h.X[9], 800.0); // group 3 goes on with its third line
+    EXPECT_EQ(h.X[9], 800.0); // the coordinates go on with their third line
 }
 
 TEST(DrawingFile, TruncatedFilesFailWithoutHarm)

@@ -39,9 +39,9 @@ Model small_bridge();
 // and girder sag more and more, saddle 1 moves right and its tower top left.
 Model suspension_bridge();
 
-// The file's bytes: groups 1 to 6, then one record per stage; lines end in CR LF.
+// The file's bytes: the header, then one record per stage; lines end in CR LF.
 std::string write(const Model& model);
-// The header alone (groups 1 to 6).
+// The header alone (title, counts and elements, coordinates, drawing window, shapes, widths).
 std::string write_header(const Model& model);
 
 } // namespace kpf
