@@ -1,6 +1,7 @@
 #include "drawing.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -250,6 +251,11 @@ void VALUE_ARROW(gwin::Window& w, double x, double y, int direction, double valu
     w.move_to({x, y});
     canvas::Point at = w.position_px();
     int px = at.x, py = at.y;
+    // A point far outside the picture (in a zoomed window) gets no arrow: its pixels would not fit the
+    // 16-bit pixel lines and would come back inside the picture.
+    constexpr int far = 30000;
+    if (std::abs(px) > far || std::abs(py) > far)
+        return;
     // The arrow's tip and the text's corner, as offsets along the arrow (s) and across it.
     int s = value > 0 ? 1 : -1;
     bool horizontal_arrow = direction == 0;

@@ -55,7 +55,8 @@ void DRAW_STRUCTURE(gwin::Window& w, const DrawingHeader& h, const StructureStyl
 void DRAW_ARC_W(gwin::Window& w, double xc, double yc, double r, double s, double e);
 
 // An arrow of 36 pixels at a window point with its value (F9.3) beside it: direction 0 horizontal
-// (to the right for a value above 0), 90 vertical (upward for a value above 0).
+// (to the right for a value above 0), 90 vertical (upward for a value above 0). A point far outside
+// the picture gets none.
 void VALUE_ARROW(gwin::Window& w, double x, double y, int direction, double value);
 
 // Labels at a window point with an arrowhead whose tip is the point; each value shown is the

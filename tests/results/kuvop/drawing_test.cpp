@@ -116,6 +116,7 @@ TEST(KuvopDrawing, ValueArrows)
         KuvopRun run(kuvop_test::flat_bridge());
         run.window.set_world(-50, -390, 1050, 490);
         run.window.picture_for_tests().start_recording();
+        VALUE_ARROW(run.window, 100000, 50, c.direction, c.value); // far outside: left out
         VALUE_ARROW(run.window, 100, 50, c.direction, c.value);
         std::vector<std::string> drawn = described(run.window);
         ASSERT_EQ(drawn.size(), 5u);
