@@ -27,12 +27,18 @@ FoundName find_name(std::string_view name);
 // A typed file name with ".EXT" appended when it holds no "." anywhere.
 std::string with_extension(std::string_view typed, std::string_view extension);
 
-// The whole content of a file, as bytes.
+// The whole content of a regular file, as bytes. Anything else (a FIFO, a device, a directory) is not
+// opened for reading and is reported as a missing file (I/O error 2), as every reader treats it.
 std::string read_file(const std::filesystem::path& path);
 
 // Writes `content` to `path` safely (temporary file, flush, rename). A symbolic link is written
 // through: the file it names (missing or not) is replaced and the link stays. A replaced file keeps its
 // permissions; a new one gets the usual ones for the process's umask, which is left untouched.
 void write_file_safely(const std::filesystem::path& path, std::string_view content);
+
+// Makes a write beyond the process's file-size limit fail as an I/O error (EFBIG) instead of ending the
+// program by its signal, so a safe write removes its temporary file and keeps the old one. Called at
+// the start of each program that saves files.
+void report_file_size_limit_as_error();
 
 } // namespace text

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 #include "initstate/startup.h"
@@ -75,6 +77,39 @@ TEST(Startup, AFileThatFailsStopsTheReading)
         }
         if (c.state.empty() || c.project != kuv) {
             EXPECT_EQ(s->NN, 0); // the state was not read
+        }
+    }
+}
+
+// A project or state name that is not a regular file reads as a missing file, named, without waiting
+// for a FIFO's writer or reading a device without end.
+TEST(Startup, ASpecialFileReadsAsMissing)
+{
+    const std::string kuv = text::read_file(initstate_fixture("abc.kuv"));
+    const std::string kcf = text::read_file(initstate_fixture("abc.kcf"));
+    struct Case {
+        const char* handoff;
+        bool state_is_special;
+        const char* error;
+    };
+    for (const Case& c : {Case{"abc.kuv\r\n", false, "找不到文件 abc.kuv"}, Case{"abc.kuv\r\n", true, "找不到文件 abc.kcf"},
+                          Case{"/dev/zero\r\n", false, "找不到文件 /dev/zero"}}) {
+        SCOPED_TRACE(c.handoff);
+        ScratchDir dir("special");
+        ScratchDir::write("kuvow.dat", c.handoff);
+        if (c.state_is_special) {
+            ScratchDir::write("abc.kuv", kuv);
+            ASSERT_EQ(mkfifo("abc.kcf", 0600), 0);
+        } else {
+            ASSERT_EQ(mkfifo("abc.kuv", 0600), 0);
+            ScratchDir::write("abc.kcf", kcf);
+        }
+        auto s = std::make_unique<InitialState>();
+        try {
+            kuvor::read_startup_files(*s);
+            ADD_FAILURE() << "no error";
+        } catch (const kuvo::RunError& e) {
+            EXPECT_STREQ(e.what(), c.error);
         }
     }
 }

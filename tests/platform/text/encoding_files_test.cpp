@@ -90,6 +90,26 @@ TEST(Files, SafeWriteDoesNotReplaceAReadOnlyFile)
     fs::remove_all(dir);
 }
 
+TEST(Files, OnlyARegularFileIsReadAnythingElseIsMissing)
+{
+    fs::path dir = fs::temp_directory_path() / ("kuvo_special_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "a directory.kuv");
+    ASSERT_EQ(mkfifo((dir / "fifo.kuv").c_str(), 0600), 0);
+    std::ofstream(dir / "plain.kuv") << "x";
+    fs::create_symlink(dir / "plain.kuv", dir / "link.kuv");
+    for (const fs::path& special : {dir / "a directory.kuv", dir / "fifo.kuv", fs::path("/dev/null"), fs::path("/dev/zero")}) {
+        try {
+            text::read_file(special);
+            ADD_FAILURE() << special << " was read";
+        } catch (const kuvo::InOutError& e) {
+            EXPECT_STREQ(e.what(), "I/O error 2") << special;
+        }
+    }
+    EXPECT_EQ(text::read_file(dir / "link.kuv"), "x"); // a link to a regular file is that file
+    fs::remove_all(dir);
+}
+
 TEST(Files, FindNameCountsEveryEntryOfThatNameWhateverItsCase)
 {
     fs::path dir = fs::current_path() / "files_name";
