@@ -17,16 +17,26 @@ const std::string kuvop_walk = "dialog-ok\nline\nline\nline\nline\n";
 
 TEST_F(ResultPrograms, KuvonAndKuvopReadTheHeaderAndSetUpTheWindow)
 {
-    for (const char* program : {"kuvon", "kuvop"}) {
+    struct Case {
+        const char* program;
+        const char* script;
+        const char* log; // nullptr: not compared
+    };
+    // kuvon shows its dialog on the white window, then finds no stage in an empty listing.
+    const Case cases[] = {
+        {"kuvon", "dialog-ok\n", "picture picture-001.png\ndialog 101 \"绘图参数\"\ndialog-ok\ndialog end 1\nend 0\n"},
+        {"kuvop", kuvop_walk.c_str(), nullptr},
+    };
+    for (const Case& c : cases) {
+        const char* program = c.program;
         SetUp();
         put("kuvow.dat", "bridge1.kuv\r\n");
         put("bridge1.kpf", bridge_kpf); // found whatever its case
         put("kuvow.out", "\r\n");
-        bool kuvop = program == std::string("kuvop");
-        ProgramRun r = run(program, kuvop ? kuvop_walk : "");
+        ProgramRun r = run(program, c.script);
         EXPECT_EQ(r.exit_code, 0) << program << ": " << r.err;
-        if (!kuvop) {
-            EXPECT_EQ(r.log, "picture picture-001.png\nend 0\n") << program;
+        if (c.log) {
+            EXPECT_EQ(r.log, c.log) << program;
         }
         QImage png(QString::fromStdString((r.record / "picture-001.png").string()));
         ASSERT_FALSE(png.isNull()) << program;
