@@ -186,3 +186,16 @@ TEST(QtWindow, AnErrorInADialogCallbackEndsTheRoutineNotTheProgram)
     EXPECT_EQ(shown, "Range check error");
     EXPECT_EQ(run.exit_code(), EXIT_FAILED);
 }
+
+TEST(QtWindow, ALongTextShowsItsStart)
+{
+    ensure_gui_app();
+    Dialog d(stage_dialog());
+    d.set_text(1019, "  1  2  3" + std::string(300, ' '));
+    QtDialog shown(d, nullptr, [](QtDialog::UserAction) {});
+    auto* edit = qobject_cast<QLineEdit*>(shown.control_widget(1019));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    shown.show({{1019, ControlState{"  4  5" + std::string(300, ' '), false}}});
+    EXPECT_EQ(edit->cursorPosition(), 0);
+}
