@@ -8,7 +8,7 @@
 // driver closes), the driver closes the window and the program ends with the routine's exit code.
 //
 // With KUVO_RECORD the run is recorded as run_record.h says, with one more line, "window shown", when
-// the window is first on screen. A script that cannot be carried out (the window never shown, the
+// the window is first on screen (the routine may have drawn and logged before that). A script that cannot be carried out (the window never shown, the
 // wrong action, actions left over) ends the program with EXIT_SCRIPT_ERROR and the reason on
 // standard error, as headless.
 #include <filesystem>

@@ -4,6 +4,7 @@
 // closing) is tried on every run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -111,10 +112,11 @@ TEST_F(RealWindow, AResultProgramDoesInItsWindowWhatItDoesHeadless)
 
     ASSERT_EQ(run(KUVON_PROGRAM, script, "window"), 0);
     ASSERT_EQ(run(KUVON_PROGRAM, script, "headless", "offscreen"), 0);
+    // The routine runs from the start, the script's actions only once the window is on screen.
     std::vector<std::string> shown = log_lines(dir / "window");
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.front(), "window shown");
-    shown.erase(shown.begin());
+    auto at = std::find(shown.begin(), shown.end(), "window shown");
+    ASSERT_NE(at, shown.end());
+    shown.erase(at);
     const std::vector<std::string> headless = log_lines(dir / "headless");
     EXPECT_EQ(shown, headless);
     EXPECT_EQ(headless.back(), "end 0");
@@ -151,7 +153,7 @@ TEST_F(RealWindow, AFailureOrAFaultyScriptEndsTheWindowRunAsItEndsHeadless)
         EXPECT_EQ(run(KUVON_PROGRAM, c.script, c.name), c.code);
         std::vector<std::string> log = log_lines(dir / c.name);
         ASSERT_GE(log.size(), 2u);
-        EXPECT_EQ(log.front(), "window shown");
+        EXPECT_NE(std::find(log.begin(), log.end(), "window shown"), log.end());
         EXPECT_EQ(log[log.size() - (c.code == 2 ? 2 : 1)], c.last_line);
     }
 }
