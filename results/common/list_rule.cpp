@@ -8,11 +8,11 @@
 
 namespace results {
 
-std::string format_list(std::span<const std::int32_t> list, std::size_t text_length)
+std::string format_list(std::span<const std::int32_t> list, std::size_t text_length, int width)
 {
     std::string text;
     for (std::int32_t v : list)
-        text += text::write_i(v, 3);
+        text += text::write_i(v, width);
     return text::write_a(text, text_length);
 }
 
