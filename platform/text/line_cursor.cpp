@@ -30,29 +30,28 @@ struct LineCursor::FileLines {
             ::close(fd);
     }
 
-    // Refills the block; false at the end of the file, or when the file goes on past its byte limit.
+    // Refills the block; false at the end of the file. The bytes past the limit are not taken.
     bool fill()
     {
         if (eof)
             return false;
-        block.resize(1 << 16);
+        block.resize(std::min<std::size_t>(1 << 16, limit + 1 - consumed));
         for (;;) {
             ssize_t n = ::read(fd, block.data(), block.size());
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
                 throw kuvo::InOutError(errno);
-            consumed += static_cast<std::size_t>(n);
-            if (n == 0 || consumed > limit) {
-                exceeded = consumed > limit;
-                eof = true;
-                block.clear();
-                block_pos = 0;
-                return false;
-            }
             block.resize(static_cast<std::size_t>(n));
             block_pos = 0;
-            return true;
+            consumed += static_cast<std::size_t>(n);
+            if (consumed > limit) {
+                block.resize(block.size() - (consumed - limit));
+                exceeded = true;
+            }
+            if (n == 0 || exceeded)
+                eof = true;
+            return !block.empty();
         }
     }
 

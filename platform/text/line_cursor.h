@@ -17,8 +17,9 @@ public:
     explicit LineCursor(std::string_view data);
     // The lines of a regular file, read as they are asked for: only the current line is held, so a
     // file costs no more memory than its longest line. A file longer than `byte_limit` bytes ends for
-    // the reader within its first `byte_limit` bytes, and exceeded() then tells. Throws kuvo::InOutError when the file cannot be opened or is
-    // not a regular file (a FIFO or a device would never end).
+    // the reader with the last whole line of its first `byte_limit` bytes, and exceeded() then tells.
+    // Throws kuvo::InOutError when the file cannot be opened or is not a regular file (a FIFO or a
+    // device would never end).
     LineCursor(const std::filesystem::path& path, std::size_t byte_limit);
     ~LineCursor();
     LineCursor(LineCursor&&) noexcept;
