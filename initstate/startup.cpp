@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "frontend/model/project_file.h"
+#include "bridge/structure_file.h"
 #include "platform/text/encoding.h"
 #include "platform/text/files.h"
 #include "state_file.h"
@@ -29,10 +29,11 @@ std::string read_startup_files(InitialState& s)
     line = text::gbk_cut(line, kHandoffLineLength);
 
     {
-        // Nothing of the project is kept: the values the initial state also carries come from it.
-        auto project = std::make_unique<model::Project>();
+        // Only the structure part is read, and nothing of it is kept: the values the initial state
+        // also carries come from the state file.
+        auto structure = std::make_unique<bridge::Structure>();
         text::TokenReader in(read_named(line));
-        model::read_project_structure(*project, in);
+        bridge::read_structure(*structure, in);
     }
 
     std::string name = state_name(line);

@@ -1,6 +1,7 @@
 #pragma once
 // What kuvor reads at its start, from the working directory: the project file name in the hand-off
-// file "kuvow.dat", the structure part of that project file (read only to make sure it reads), and the
+// file "kuvow.dat", the structure part of that project file (read through the bridge library only to make sure it
+// reads), and the
 // initial-state file named after the project.
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "frontend/forms/unit1_splash.h"
 #include "frontend/forms/unit3_main_control.h"
-#include "frontend/model/elevation.h"
+#include "bridge/elevation.h"
 #include "frontend/model/project.h"
 #include "frontend/model/project_file.h"
 #include "platform/base/errors.h"
@@ -96,7 +96,7 @@ bool TForm2::pick_file()
         forms::message_dlg(" 该 文 件 不 存 在 !", forms::Icon::Warning, forms::Ok);
         return false;
     }
-    model::draw_preview(Image1.canvas(), model::project());
+    bridge::draw_preview(Image1.canvas(), model::project());
     Label4.set_caption(model::project().title);
     Label5.set_caption(model::project().user_name);
     return true;

@@ -8,8 +8,8 @@
 #include "frontend/forms/unit4_structure_menu.h"
 #include "frontend/model/project.h"
 #include "frontend/model/project_file.h"
-#include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/input_check.h"
 #include "platform/launch/launch.h"
 #include "platform/text/encoding.h"
 #include "platform/text/files.h"
@@ -42,6 +42,9 @@ TForm3::TForm3() : Form("TForm3")
 {
     set_size(742, 546);
     set_help_context(3);
+    fields_.box(Edit1, [] { return &model::project().title; })
+        .box(Edit2, [] { return &model::project().user_org; })
+        .box(Edit3, [] { return &model::project().user_name; });
     Panel1.set_bounds(0, 0, 742, 45);
     Label1.set_bounds(290, 10, 200, 24);
     Label1.set_font({"宋体", 19, true, forms::color::Navy});
@@ -64,8 +67,7 @@ TForm3::TForm3() : Form("TForm3")
     Button11.set_bounds(500, 470, 140, 36);
 
     OnActivate = [this] { FormActivate(); };
-    for (forms::Edit* e : {&Edit1, &Edit2, &Edit3})
-        e->OnKeyPress = [this](char32_t key) { EditKeyPress(key); };
+    forms::watch_changes(model::state().data_changed, {&Edit1, &Edit2, &Edit3});
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
     Button3.OnClick = [this] { Button3Click(); };
@@ -84,9 +86,7 @@ void TForm3::FormActivate() { init_form3(); }
 void TForm3::init_form3()
 {
     const model::Project& p = model::project();
-    Edit1.set_text(p.title);
-    Edit2.set_text(p.user_org);
-    Edit3.set_text(p.user_name);
+    fields_.fill();
     if (p.NSPAN == 1)
         RadioButton1.set_checked(true);
     else if (p.NSPAN == 3)
@@ -95,15 +95,11 @@ void TForm3::init_form3()
         RadioButton3.set_checked(true);
 }
 
-void TForm3::EditKeyPress(char32_t) { model::state().data_changed = true; }
-
 void TForm3::check_form3()
 {
     model::Project& p = model::project();
     model::CrossFormState& state = model::state();
-    p.title = Edit1.text();
-    p.user_org = Edit2.text();
-    p.user_name = Edit3.text();
+    fields_.read(); // texts always read
     if (RadioButton1.checked())
         last_type_ = 1;
     else if (RadioButton2.checked())
@@ -198,7 +194,7 @@ void TForm3::Button8Click()
 
 void TForm3::Button5Click() { launch::start("write kuvow.out", launch::kMaximized); }
 
-void TForm3::Button9Click() { forms::Application::current()->help(3); }
+void TForm3::Button9Click() { open_help(); }
 
 void TForm3::Button10Click()
 {

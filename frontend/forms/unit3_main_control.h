@@ -5,6 +5,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/edit.h"
+#include "platform/forms/field_table.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 
@@ -39,7 +40,6 @@ public:
 
     void FormActivate();
     void init_form3();
-    void EditKeyPress(char32_t key);
     void check_form3();
     // 0: go on; 1: stay on the form.
     int befor_save();
@@ -58,6 +58,8 @@ public:
 private:
     // Writes the hand-off file kuvow.dat: the project file's name and CR LF.
     void write_handoff();
+    // The three text boxes and the project's texts they show.
+    forms::FieldTable fields_;
     // The structure type check_form3 took last from the radio buttons.
     int last_type_ = 0;
 };

@@ -2,9 +2,12 @@
 // The marks that the load sketches draw over the elevation outline for the marked row of their list:
 // where a load acts and in which sense. Every mark starts and ends with a black pen of width 1 and a
 // solid white brush; a row whose point is not on its member draws nothing.
-#include "frontend/model/elevation.h"
+#include "bridge/elevation.h"
+#include "frontend/model/project.h"
 
 namespace model {
+
+using bridge::ElevationMap;
 
 // The point (x, z) of the elevation for a location code (1 main cable, 2 girder, 3 main tower 1,
 // 4 main tower 2) and a position (an x on the cable or girder, an elevation on a tower). False, with

@@ -80,7 +80,7 @@ private:
             return false;
         for (Form* form : app->forms())
             if (form->window() == widget->window() && form->help_context() != 0) {
-                app->help(form->help_context());
+                form->open_help();
                 return true;
             }
         return false;

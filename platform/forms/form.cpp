@@ -152,6 +152,8 @@ void Form::set_modal_result(ModalResult result)
     }
 }
 
+void Form::open_help() const { Application::current()->help(help_context_); }
+
 void Form::close()
 {
     Application* app = Application::current();

@@ -43,6 +43,8 @@ public:
     // The help topic that F1 and the form's help button open; 0 for none.
     void set_help_context(int topic) { help_context_ = topic; }
     int help_context() const { return help_context_; }
+    // Opens the application's help file at the form's own topic (what its help button and F1 do).
+    void open_help() const;
 
     // Shows the form modally; returns when it closes, with Ok or Cancel.
     ModalResult show_modal();

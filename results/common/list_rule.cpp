@@ -8,11 +8,15 @@
 
 namespace results {
 
-std::string format_list(std::span<const std::int32_t> list, std::size_t text_length, int width)
+std::string format_list(std::span<const std::int32_t> list, std::size_t text_length)
 {
     std::string text;
-    for (std::int32_t v : list)
-        text += text::write_i(v, width);
+    for (std::int32_t v : list) {
+        // A number of three or more digits gets a blank before it, so it never runs into the one
+        // before it and reads back as itself.
+        std::string number = std::to_string(v);
+        text += number.size() < 3 ? std::string(3 - number.size(), ' ') + number : " " + number;
+    }
     return text::write_a(text, text_length);
 }
 

@@ -10,9 +10,9 @@
 
 namespace results {
 
-// LIST(1..NLIST), each number right-justified in `width` columns (3 as the stage lists show them),
+// LIST(1..NLIST), each number right-justified in 3 columns (a longer number after a blank), cut or
 // blank-padded to `text_length` bytes.
-std::string format_list(std::span<const std::int32_t> list, std::size_t text_length, int width = 3);
+std::string format_list(std::span<const std::int32_t> list, std::size_t text_length);
 
 struct ListOutcome {
     bool accepted = false; // false: out of order, the dialog is shown again

@@ -1,5 +1,6 @@
 #include "plot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -61,6 +62,12 @@ void set_up_window(gwin::Window& w, const PlotExtents& e)
 std::string text_buffer(std::string_view gbk, std::size_t size) { return text::write_a(gbk, size); }
 
 std::string free_format(std::string_view gbk, std::size_t size) { return text::write_a(" " + std::string(gbk), size); }
+
+std::string left_adjusted(std::string_view field)
+{
+    std::size_t first = std::min(field.find_first_not_of(' '), field.size());
+    return std::string(field.substr(first)) + std::string(first, ' ');
+}
 
 void draw_titles(gwin::Window& w, std::string_view title, std::string_view picture_title)
 {

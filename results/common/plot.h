@@ -34,6 +34,8 @@ void set_up_window(gwin::Window& w, const PlotExtents& e);
 std::string text_buffer(std::string_view gbk, std::size_t size = 80);
 // A free-format write of a text into a buffer: one blank, then the text.
 std::string free_format(std::string_view gbk, std::size_t size = 80);
+// A left-adjusted field: its leading blanks moved to its end ("  1.5" -> "1.5  ").
+std::string left_adjusted(std::string_view field);
 
 // TITLE at pixel (50, 2) and the picture's title at (150, 25), font "t'arial'h18w10b", colour 0.
 void draw_titles(gwin::Window& w, std::string_view title, std::string_view picture_title);

@@ -33,7 +33,7 @@ std::span<std::int32_t> entries(LineChoice& c) { return {&c.LIST[1], static_cast
 
 void SHOW_LINE_DIALOG(gwin::Window& w, LineChoice& c)
 {
-    c.dialog_text = results::format_list(entries(c).first(static_cast<std::size_t>(c.NLIST)), LIST_TEXT, LIST_FIELD);
+    c.dialog_text = results::format_list(entries(c).first(static_cast<std::size_t>(c.NLIST)), LIST_TEXT);
     auto dialog = w.build_dialog(LINE_DIALOG_ID);
     if (!dialog) {
         results::report_missing_dialog(w);

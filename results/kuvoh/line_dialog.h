@@ -1,7 +1,7 @@
 #pragma once
 // The line dialog (dialog 101 "选择参数"): the engineer chooses the influence lines to process as an
-// ascending list of line numbers. The list holds every line the file allows, and each number is shown
-// with a blank before it, so numbers of three digits stay apart.
+// ascending list of line numbers. The list holds every line the file allows, and its text has room for
+// all of them, each apart from its neighbours.
 #include <cstdint>
 #include <string>
 
@@ -13,8 +13,7 @@ namespace kuvoh {
 
 inline constexpr int LINE_DIALOG_ID = 101;
 inline constexpr int ID_LINE_LIST = 1019;
-inline constexpr int LIST_FIELD = 4;                                // columns of each number
-inline constexpr std::size_t LIST_TEXT = MAX_LINES * LIST_FIELD;    // the dialog text, in bytes
+inline constexpr std::size_t LIST_TEXT = MAX_LINES * 4; // the dialog text, in bytes
 
 struct LineChoice {
     // LIST(1..NLIST): the lines to process; the entry after them ends the walk of the report. One

@@ -15,7 +15,7 @@ void KUVON_MAIN(gwin::Window& w)
     DrawingFile drawing(open_data_file(w, drawing_name));
     [[maybe_unused]] std::string listing = open_data_file(w, "kuvow.out");
 
-    static DrawingHeader h;
+    DrawingHeader h;
     READ_DRAWING_HEADER(w, KUVON, drawing, h);
 
     PlotExtents window{h.XMIN, h.XMAX, h.YMIN, h.YMAX};

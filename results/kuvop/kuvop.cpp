@@ -14,7 +14,7 @@ void KUVOP_MAIN(gwin::Window& w)
     std::string drawing_name = data_file_name(w, KUVOP, project, KUVOP.data_letter);
     DrawingFile drawing(open_data_file(w, drawing_name));
 
-    static DrawingHeader h;
+    DrawingHeader h;
     READ_DRAWING_HEADER(w, KUVOP, drawing, h);
 
     PlotExtents window{h.XMIN, h.XMAX, h.YMIN, h.YMAX};

@@ -32,9 +32,9 @@ struct Model {
 // A small three-span bridge: 12 nodes, 11 elements in 10 groups, 2 entries per M list, 3 stages.
 Model small_bridge();
 
-// The file's bytes: groups 1 to 6, then one record per stage; lines end in CR LF.
+// The file's bytes: the header, then one record per stage; lines end in CR LF.
 std::string write(const Model& model);
-// The header alone (groups 1 to 6).
+// The header alone (title, counts and elements, coordinates, drawing window, shapes, widths).
 std::string write_header(const Model& model);
 
 } // namespace kpf

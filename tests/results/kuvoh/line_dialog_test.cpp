@@ -55,7 +55,7 @@ std::string shown_list(std::initializer_list<int> numbers)
 {
     std::string s;
     for (int n : numbers)
-        s += (n < 10 ? "   " : "  ") + std::to_string(n);
+        s += (n < 10 ? "  " : " ") + std::to_string(n);
     return s + std::string(LIST_TEXT - s.size(), ' ');
 }
 
@@ -126,7 +126,7 @@ TEST(LineDialog, ShowsTheListAsReadAfterTheHint)
     gwin::Window w2(quiet, 640, 480);
     w2.add_dialog_template(line_dialog_template());
     LINE_DIALOG(w2, largest);
-    EXPECT_EQ(quiet.shown[0].substr(388, 20), "  98  99 100 101 102");
+    EXPECT_EQ(quiet.shown[0].substr(291, 18), " 98 99 100 101 102");
 }
 
 TEST(LineDialog, WithoutItsTemplateTheDefaultListStays)
