@@ -34,6 +34,7 @@ void KUVOH_MAIN(gwin::Window& w)
     // The listing of an earlier run goes only now that the file has a head; the new one is written
     // whole at every end of the run from here on, also when the window is closed early.
     Listing listing(listing_name);
+    listing.remove_earlier();
     listing.head(d);
     try {
         if (head == HeadOutcome::too_many_lines)

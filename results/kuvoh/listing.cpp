@@ -25,7 +25,7 @@ std::string line_title(const InfluenceData& d, int K, std::string_view after_pos
 
 } // namespace
 
-Listing::Listing(std::string name) : name_(std::move(name))
+void Listing::remove_earlier() const
 {
     std::error_code ec;
     while (auto old = text::find_file_nocase(".", name_))

@@ -14,8 +14,10 @@ namespace kuvoh {
 
 class Listing {
 public:
-    // Removes the listing of an earlier run (under any letter case of `name`) and starts a new one.
-    explicit Listing(std::string name);
+    // A new listing, to be saved as `name` in the working directory.
+    explicit Listing(std::string name) : name_(std::move(name)) {}
+    // Removes the listing of an earlier run, under any letter case of the name.
+    void remove_earlier() const;
 
     // Lines 1 to 10: the title and the unit force with the live-load values.
     void head(const InfluenceData& d);

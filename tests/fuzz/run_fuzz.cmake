@@ -1,21 +1,30 @@
-# Builds the fuzz target with clang and runs it for a fixed number of inputs from a fixed seed.
+# Builds one fuzz target (TARGET) with clang and runs it for a bounded number of inputs from a fixed
+# seed, starting from the seed files SEEDS (globs) and those that the program SEED_WRITER writes.
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/fuzz/target -B ${BUILD_DIR} -G Ninja
                         -DCMAKE_CXX_COMPILER=${CLANGXX} -DKUVO_ROOT=${SOURCE_DIR} -DCMAKE_BUILD_TYPE=RelWithDebInfo
                 RESULT_VARIABLE rc)
 if(rc)
   message(FATAL_ERROR "configuring the fuzz target failed")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} RESULT_VARIABLE rc)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${TARGET} ${SEED_WRITER} RESULT_VARIABLE rc)
 if(rc)
   message(FATAL_ERROR "building the fuzz target failed")
 endif()
 set(corpus ${BUILD_DIR}/corpus)
 file(REMOVE_RECURSE ${corpus})
 file(MAKE_DIRECTORY ${corpus})
-file(GLOB seeds ${SOURCE_DIR}/examples/demo/*.kuv ${SOURCE_DIR}/tests/fixtures/*.kuv)
-file(COPY ${seeds} DESTINATION ${corpus})
-execute_process(COMMAND ${BUILD_DIR}/read_project_fuzz -seed=1 -runs=${RUNS} -max_len=65536 ${corpus}
-                RESULT_VARIABLE rc)
+if(SEEDS)
+  file(GLOB seeds ${SEEDS})
+  file(COPY ${seeds} DESTINATION ${corpus})
+endif()
+if(SEED_WRITER)
+  execute_process(COMMAND ${BUILD_DIR}/${SEED_WRITER} ${corpus} RESULT_VARIABLE rc)
+  if(rc)
+    message(FATAL_ERROR "writing the seed files failed")
+  endif()
+endif()
+execute_process(COMMAND ${BUILD_DIR}/${TARGET} -seed=1 -runs=${RUNS} -max_total_time=20 -max_len=65536 ${corpus}
+                WORKING_DIRECTORY ${BUILD_DIR} RESULT_VARIABLE rc)
 if(rc)
   message(FATAL_ERROR "the fuzz target found a fault (exit ${rc})")
 endif()
