@@ -24,9 +24,16 @@ constexpr int kBarTypes = 10;
 constexpr int kBars = 20;
 constexpr int kSaddleMoves = 50;
 
-struct Structure {
-    // Project strings
+// The file's own bytes (GBK) that the project strings were read from.
+struct ReadBytes {
     std::string title, user_org, user_name;
+};
+
+struct Structure {
+    // Project strings, and the bytes they were read from: a string the user did not change is
+    // written back with those bytes, even where they hold codes GBK does not define.
+    std::string title, user_org, user_name;
+    ReadBytes read_bytes;
 
     // Header
     int NSPAN = 0;            // 1, 3 or -3

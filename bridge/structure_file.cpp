@@ -15,11 +15,21 @@ long long magnitude(int v) { return std::llabs(static_cast<long long>(v)); }
 
 } // namespace
 
+std::string file_bytes(const std::string& text, const std::string& read_bytes)
+{
+    if (!read_bytes.empty() && text::gbk_to_utf8(read_bytes) == text)
+        return read_bytes;
+    return text::utf8_to_gbk(text);
+}
+
 void read_structure(Structure& p, text::TokenReader& in)
 {
-    p.title = text::gbk_to_utf8(in.read_line());
-    p.user_org = text::gbk_to_utf8(in.read_line());
-    p.user_name = text::gbk_to_utf8(in.read_line());
+    p.read_bytes.title = in.read_line();
+    p.read_bytes.user_org = in.read_line();
+    p.read_bytes.user_name = in.read_line();
+    p.title = text::gbk_to_utf8(p.read_bytes.title);
+    p.user_org = text::gbk_to_utf8(p.read_bytes.user_org);
+    p.user_name = text::gbk_to_utf8(p.read_bytes.user_name);
     in.skip_line();
     p.NSPAN = in.read_int();
     p.NSTEP = in.read_int();
@@ -200,9 +210,9 @@ void read_structure(Structure& p, text::TokenReader& in)
 void write_structure(const Structure& p, text::LineWriter& out)
 {
     long long steps = magnitude(p.NSTEP);
-    out.line(text::utf8_to_gbk(p.title));
-    out.line(text::utf8_to_gbk(p.user_org));
-    out.line(text::utf8_to_gbk(p.user_name));
+    out.line(file_bytes(p.title, p.read_bytes.title));
+    out.line(file_bytes(p.user_org, p.read_bytes.user_org));
+    out.line(file_bytes(p.user_name, p.read_bytes.user_name));
     out.line("NSPAN    NSTEP   NPLOTS");
     out.line(I0(p.NSPAN) + "   " + I0(p.NSTEP) + "   " + "00000000");
     out.line("KOUT");

@@ -17,6 +17,10 @@ namespace bridge {
 void read_structure(Structure& s, text::TokenReader& in);
 void write_structure(const Structure& s, text::LineWriter& out);
 
+// The bytes a text of the model is written with: the bytes it was read from (GBK) when they still
+// read as the text, so that codes GBK does not define survive a save; else the text in GBK.
+std::string file_bytes(const std::string& text, const std::string& read_bytes);
+
 // The cable element type as the file holds it: the type minus 2 for types above 1.
 inline int file_cable_type(int m) { return m > 1 ? m - 2 : m; }
 

@@ -8,7 +8,7 @@ constexpr std::array<std::string_view, 7> kLocations = {"", "主 缆", "加劲�
 } // namespace
 
 const LoadKindInfo<ConcTable> CONCENTRATED = {
-    LoadKind::Concentrated, "集中荷载", "IC", "集中荷载数", 0, &Project::conc, &Project::IC, &Project::NCLO,
+    LoadKind::Concentrated, "集中荷载", "IC", "集中荷载数", "项数", 0, &Project::conc, &Project::IC, &Project::NCLO,
     "   No. LCLo1 LCLO2 CLO1            CLO2",
     {{{"No", &ConcLoad::No, nullptr, " 编 号 ", " 编 号"},
       {"LCLo1", &ConcLoad::LCLo1, nullptr, " 部 位 ", ""},
@@ -22,7 +22,7 @@ const LoadKindInfo<ConcTable> CONCENTRATED = {
     "", nullptr, ""};
 
 const LoadKindInfo<DistTable> DISTRIBUTED = {
-    LoadKind::Distributed, "分布荷载", "ID", "分布荷载数", 0, &Project::dist, &Project::ID, &Project::ID,
+    LoadKind::Distributed, "分布荷载", "ID", "分布荷载数", "", 0, &Project::dist, &Project::ID, &Project::ID,
     "   No. LDLo1 LDLO2 DLO1            DLO2            DLO3            DLO4",
     {{{"No", &DistLoad::No, nullptr, " 编 号 ", " 编 号"},
       {"LDLo1", &DistLoad::LDLo1, nullptr, " 部 位 ", ""},
@@ -36,7 +36,7 @@ const LoadKindInfo<DistTable> DISTRIBUTED = {
     "", nullptr, ""};
 
 const LoadKindInfo<ForcedTable> FORCED_DISPLACEMENT = {
-    LoadKind::ForcedDisplacement, "强迫位移", "IF", "强迫位移数", 0, &Project::forced, &Project::IF, &Project::IF,
+    LoadKind::ForcedDisplacement, "强迫位移", "IF", "强迫位移数", "", 0, &Project::forced, &Project::IF, &Project::IF,
     "   No. LFLo1 LFLO2            FLO1        FLO2  ",
     {{{"No", &ForcedDisp::No, nullptr, " 编 号 ", " 编 号"},
       {"LFLo1", &ForcedDisp::LFLo1, nullptr, " 部 位 ", ""},
@@ -48,7 +48,7 @@ const LoadKindInfo<ForcedTable> FORCED_DISPLACEMENT = {
     "", nullptr, ""};
 
 const LoadKindInfo<TempTable> TEMPERATURE = {
-    LoadKind::Temperature, "温度荷载", "IT", "温度荷载数", -1, &Project::temp, &Project::IT, &Project::IT,
+    LoadKind::Temperature, "温度荷载", "IT", "温度荷载数", "", -1, &Project::temp, &Project::IT, &Project::IT,
     "   No. LTLo1            TLO1            TLO2            "
     "TL03            TL04            TL05            TL06",
     {{{"No", &TempLoad::No, nullptr, " 编 号 ", " 编 号"},

@@ -37,6 +37,7 @@ struct LoadKindInfo {
     std::string_view name;        // "集中荷载", as the save check names the kind
     std::string_view count_name;  // the stage's count: "IC", "ID", "IF" or "IT"
     std::string_view count_label; // the load list's label of its count box
+    std::string_view row_count_label; // and of its row-count box where rows and count differ (NCLO)
     int count_min;                // the lowest count the list takes (-1 for temperature)
     RowTable Project::*table;
     Table<int, kStages> Project::*count;     // IC, ID, IF or IT

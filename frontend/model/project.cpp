@@ -6,8 +6,9 @@ std::size_t Project::bytes() const
 {
     std::size_t n = sizeof(Project) + conc.bytes() + dist.bytes() + forced.bytes() + temp.bytes();
     for (int s = 1; s <= kStages; ++s)
-        if (stage_name[s].capacity() > 15) // longer texts live on the heap
-            n += stage_name[s].capacity() + 1;
+        for (const std::string* t : {&stage_name[s], &stage_name_bytes[s]})
+            if (t->capacity() > 15) // libstdc++ keeps up to 15 characters inside the string
+                n += t->capacity() + 1;
     return n;
 }
 

@@ -72,6 +72,7 @@ struct Project : bridge::Structure {
     int NSTAGE = 0;
     Table<int, kStages> stage_used, IC, NCLO, ID, IF, IT;
     Table<std::string, kStages> stage_name;
+    Table<std::string, kStages> stage_name_bytes; // the bytes each description was read from (GBK)
 
     // Load tables of every stage: [stage, row]
     LoadTable<ConcLoad, kStages, kConcRows> conc;

@@ -60,7 +60,8 @@ void read_load_rows(const LoadKindInfo<RowTable>& k, Project& p, TokenReader& in
 
 void read_stage(Project& p, TokenReader& in, int n, int c1, int c2, int c3, int c4, const std::string& description)
 {
-    p.stage_name[n] = description;
+    p.stage_name_bytes[n] = description;
+    p.stage_name[n] = text::gbk_to_utf8(description);
     p.stage_used[n] = n;
     p.IC[n] = c1;
     p.ID[n] = c2;
@@ -120,7 +121,7 @@ void read_project_text(Project& p, std::string data)
     for (;;) {
         // The description is everything after the header's first 32 bytes.
         std::string header = in.read_line();
-        std::string description = header.size() > 32 ? text::gbk_to_utf8(header.substr(32)) : std::string();
+        std::string description = header.size() > 32 ? header.substr(32) : std::string();
         int n = in.read_int();
         int c1 = in.read_int(), c2 = in.read_int(), c3 = in.read_int(), c4 = in.read_int();
         in.end_line();

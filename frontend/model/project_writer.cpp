@@ -1,7 +1,6 @@
 #include "bridge/file_forms.h"
 #include "bridge/structure_file.h"
 #include "frontend/model/load_kinds.h"
-#include "platform/text/encoding.h"
 #include "platform/text/files.h"
 #include "project_file.h"
 
@@ -48,7 +47,7 @@ void write_load_rows(const LoadKindInfo<RowTable>& k, const Project& p, int s, L
 void write_stage(const Project& p, int s, LineWriter& out)
 {
     out << "  ISTEP   IC    ID    IF    IT  ";
-    out.line(text::utf8_to_gbk(p.stage_name[s]));
+    out.line(bridge::file_bytes(p.stage_name[s], p.stage_name_bytes[s]));
     out.line(I6(s) + I6(p.IC[s]) + I6(p.ID[s]) + I6(p.IF[s]) + I6(p.IT[s]));
     for_each_load_kind([&](const auto& k) { write_load_rows(k, p, s, out); });
 }

@@ -11,9 +11,10 @@
 
 #include "drawing_models.h"
 #include "bridge/elevation.h"
-#include "frontend/model/project_file.h"
+#include "bridge/structure_file.h"
+#include "platform/text/files.h"
 
-using model::Project;
+using Project = bridge::Structure;
 using bridge::Sketch;
 using Lines = std::vector<std::string>;
 
@@ -253,10 +254,8 @@ TEST(Elevation, WhatCannotBeDrawnIsLeftOut)
         {"pixels beyond 32 bits", [](Project& p) { p.XC[6] = 1e-300; p.XC[4] = 1e300; }},
         {"a model read from an empty file", [](Project& p) {
              p = Project{};
-             try {
-                 model::read_project_text(p, "");
-             } catch (const kuvo::RunError&) {
-             }
+             text::TokenReader in("");
+             bridge::read_structure(p, in);
          }},
     };
     auto p = std::make_unique<Project>();
@@ -295,7 +294,8 @@ TEST(Elevation, DemoPreviewAsPng)
     const char* source = std::getenv("KUVO_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
     auto p = std::make_unique<Project>();
-    model::read_project(*p, std::filesystem::path(source) / "examples/demo/demo.kuv");
+    text::TokenReader in(text::read_file(std::filesystem::path(source) / "examples/demo/demo.kuv"));
+    bridge::read_structure(*p, in);
     canvas::Canvas c(529, 237);
     bridge::draw_preview(c, *p);
     ASSERT_TRUE(c.save_png("demo_preview.png"));
