@@ -8,11 +8,11 @@
 
 #include "initstate/startup.h"
 #include "initstate/state_file.h"
-#include "initstate/state_name.h"
 #include "platform/base/errors.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/input_check.h"
+#include "platform/forms/save_road.h"
 #include "platform/text/encoding.h"
 #include "platform/text/files.h"
 #include "platform/text/numbers.h"
@@ -23,19 +23,6 @@ namespace {
 
 constexpr int kHelpTopic = 30;
 constexpr forms::Format kShown = forms::Format::general(12);
-
-// The file a save goes to when one of that name exists: in the working directory a name that differs
-// only in letter case is the same file, as for every file the suite looks up, so it is asked about
-// and replaced instead of getting a twin beside it.
-std::optional<std::filesystem::path> existing_file(const std::string& name)
-{
-    if (name.find('/') == std::string::npos)
-        return text::find_file_nocase(".", name);
-    std::error_code ec;
-    if (std::filesystem::exists(name, ec))
-        return std::filesystem::path(name);
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -235,26 +222,14 @@ void TFormR::end_program() { close(); }
 
 void TFormR::Button1Click()
 {
-    if (forms::message_dlg(" 是 否 存 贮 ?", forms::Icon::Information, forms::YesNo) == forms::ModalResult::No) {
+    if (!forms::ask_to_save()) {
         end_program();
         return;
     }
     if (check_form7() == 1)
         return;
-    std::string typed;
-    if (!forms::input_query(" 提 示 框 ", "存 贮 到 文 件(.kcf):", typed))
-        return;
-    if (typed.empty()) {
-        forms::message_dlg("未 输 入 文 件 名 !", forms::Icon::Warning, forms::Ok);
-        return;
-    }
-    std::string name = kuvor::save_name(typed);
-    std::optional<std::filesystem::path> found = existing_file(name);
-    if (found &&
-        forms::message_dlg(name + " 已 存 在,是 否 覆 盖 ?", forms::Icon::Information, forms::YesNo) != forms::ModalResult::Yes)
-        return;
-    kuvor::write_state(*state_, found ? *found : std::filesystem::path(name));
-    end_program();
+    if (forms::save_as({"kcf", ""}, [this](const std::filesystem::path& file) { kuvor::write_state(*state_, file); }))
+        end_program();
 }
 
 void TFormR::Button2Click() { open_help(); }

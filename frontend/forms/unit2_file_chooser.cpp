@@ -82,8 +82,11 @@ bool TForm2::pick_file()
     if (index < 0)
         return false;
     model::CrossFormState& state = model::state();
-    const std::string item = text::utf8_to_gbk(FileListBox1.item(index));
-    state.project_name = text::gbk_to_utf8(text::gbk_cut(item, model::kProjectNameLength));
+    const std::string listed = FileListBox1.item(index);
+    const std::string item = text::utf8_to_gbk(listed);
+    // A name GBK cannot hold is kept as it is listed: turned into GBK it would name no file.
+    state.project_name =
+        text::gbk_holds(listed) ? text::gbk_to_utf8(text::gbk_cut(item, model::kProjectNameLength)) : listed;
     // A longer name is reported missing without opening anything: its first 24 characters could name
     // another file.
     if (item.size() > std::size_t(model::kProjectNameLength)) {

@@ -106,6 +106,14 @@ void FieldTable::fill() const
     }
 }
 
+void FieldTable::fill_rows(int first, int last) const
+{
+    for (const Entry& e : entries_)
+        for (int r = first; r <= last && !e.columns.empty(); ++r)
+            for (const Column& c : e.columns)
+                e.grid->set_cell_text(c.col, r, shown(c.value(r), c.format));
+}
+
 bool FieldTable::read() const
 {
     for (const Entry& e : entries_) {

@@ -68,6 +68,9 @@ public:
     FieldTable& focus_on_error(Control& control);
 
     void fill() const;
+    // Fills rows first..last of the grids' `rows` entries alone, leaving their other rows and the
+    // row count as they are (new rows of a raised count, under rows that keep what was typed).
+    void fill_rows(int first, int last) const;
     bool read() const;
     bool check(bool changed) const { return !changed || read(); }
 

@@ -2,14 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include <QGuiApplication>
 
 #include "platform/gwin/headless.h"
 #include "platform/gwin/qt_window.h"
+#include "platform/base/errors.h"
 #include "platform/text/encoding.h"
+#include "platform/text/files.h"
 
 namespace gwin {
 
@@ -57,14 +57,10 @@ int run_program(int argc, char** argv, const ProgramTexts& texts, MainRoutine ma
 
     std::vector<ScriptAction> actions;
     try {
-        std::ifstream in(script, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "script: cannot read %s\n", script);
-            return EXIT_SCRIPT_ERROR;
-        }
-        std::ostringstream all;
-        all << in.rdbuf();
-        actions = parse_script(all.str());
+        actions = parse_script(text::read_file(script));
+    } catch (const kuvo::InOutError&) {
+        std::fprintf(stderr, "script: cannot read %s\n", script);
+        return EXIT_SCRIPT_ERROR;
     } catch (const ScriptError& e) {
         std::fprintf(stderr, "script: %s\n", e.what());
         return EXIT_SCRIPT_ERROR;

@@ -1,10 +1,12 @@
 // The built KUVO run with KUVO_SCRIPT on a copy of the demo project: the files it writes and its log.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,7 +25,8 @@ struct KuvoRun {
 };
 
 // Runs KUVO in `dir` with `script`, recording into dir/record; gives its exit code and log lines.
-KuvoRun run_kuvo(const fs::path& dir, const std::string& script)
+// `file_size_limit` bytes, when given, is the largest file KUVO may write.
+KuvoRun run_kuvo(const fs::path& dir, const std::string& script, rlim_t file_size_limit = RLIM_INFINITY)
 {
     std::ofstream(dir / "walk.script") << script;
     const pid_t pid = ::fork();
@@ -35,6 +38,9 @@ KuvoRun run_kuvo(const fs::path& dir, const std::string& script)
         ::unsetenv("DISPLAY");
         ::unsetenv("WAYLAND_DISPLAY");
         ::unsetenv("QT_QPA_PLATFORM"); // the driver picks the offscreen platform itself
+        const rlimit limit{file_size_limit, file_size_limit};
+        if (file_size_limit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(125);
         ::execl(KUVO_PROGRAM, "KUVO", static_cast<char*>(nullptr));
         ::_exit(127);
     }
@@ -93,6 +99,33 @@ click TForm2.Button3
         "help close",
     };
     EXPECT_EQ(run.log, expected);
+}
+
+TEST(KuvoScript, ASaveBeyondTheFileSizeLimitIsAnIoErrorAndKeepsTheOldFile)
+{
+    const fs::path dir = fresh_dir("file_size_limit");
+    const std::string old = text::read_file(dir / "demo.kuv");
+    const KuvoRun run = run_kuvo(dir, R"(key TForm1 Enter
+select TForm2.FileListBox1 demo.kuv
+key TForm2.FileListBox1 Enter
+type TForm3.Edit1 x
+key TForm3.Edit1 Backspace
+click TForm3.Button10
+answer Yes
+input demo
+answer Yes
+answer OK
+close TForm3
+click TForm2.Button3
+)", old.size() / 2);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(text::read_file(dir / "demo.kuv"), old);
+    EXPECT_NE(std::find(run.log.begin(), run.log.end(), "message KUVO | I/O error 27 -> OK"), run.log.end());
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"demo.kuv", "record", "walk.script"}));
 }
 
 TEST(KuvoScript, ChangesDirectoryAndLeavesByTheWindowFrames)

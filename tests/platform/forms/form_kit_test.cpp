@@ -90,6 +90,16 @@ TEST_F(FormKit, FillShowsEachFieldInItsFormatAndSizesTheGridFromItsCount)
         f.fields.fill();
         EXPECT_EQ(f.Grid.row_count(), 2);
         EXPECT_EQ(f.Grid.cell(1, 3), "3.5");
+
+        // A range of rows alone: the rows before keep what was typed, the boxes are not touched.
+        f.Grid.set_cell_text(1, 1, "typed");
+        f.Title.set_text("typed");
+        f.data.x[2] = 8;
+        f.fields.fill_rows(2, 3);
+        EXPECT_EQ(f.Grid.row_count(), 2);
+        EXPECT_EQ(f.Grid.cell(1, 1), "typed");
+        EXPECT_EQ(f.Grid.cell(1, 2), "8");
+        EXPECT_EQ(f.Title.text(), "typed");
     });
 }
 
