@@ -18,8 +18,9 @@ std::string shown(const FieldRef& ref, const Format& format)
     return *std::get<std::string*>(ref);
 }
 
-// Stores the text into the value; false when it does not read.
-bool store(const FieldRef& ref, const std::string& text)
+} // namespace
+
+bool store_text(const FieldRef& ref, const std::string& text)
 {
     if (auto* real = std::get_if<double*>(&ref)) {
         std::optional<double> v = real_of(text);
@@ -36,8 +37,6 @@ bool store(const FieldRef& ref, const std::string& text)
     *std::get<std::string*>(ref) = text;
     return true;
 }
-
-} // namespace
 
 std::string Format::show(double v) const
 {
@@ -119,13 +118,13 @@ bool FieldTable::read() const
     for (const Entry& e : entries_) {
         bool ok = true;
         if (e.box) {
-            ok = store(e.value(), e.box->text());
+            ok = store_text(e.value(), e.box->text());
         } else if (e.columns.empty()) {
-            ok = store(e.value(), e.grid->cell(e.col, e.row));
+            ok = store_text(e.value(), e.grid->cell(e.col, e.row));
         } else {
             for (int r = 1; ok && r < e.grid->row_count(); ++r)
                 for (auto c = e.columns.begin(); ok && c != e.columns.end(); ++c)
-                    ok = store(c->value(r), e.grid->cell(c->col, r));
+                    ok = store_text(c->value(r), e.grid->cell(c->col, r));
         }
         if (!ok) {
             input_error(e.focus ? *e.focus : e.box ? static_cast<Control&>(*e.box) : *e.grid);

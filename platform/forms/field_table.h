@@ -51,6 +51,10 @@ struct Format {
 // The value a field shows and stores.
 using FieldRef = std::variant<double*, std::int32_t*, std::string*>;
 
+// Stores a box's or cell's text into a field as read() does, without a message: false, and the
+// value left as it was, when the text does not read as the field's kind of number.
+bool store_text(const FieldRef& value, const std::string& text);
+
 class FieldTable {
 public:
     // One grid column of a `rows` entry: the value shown in `col` of row r.

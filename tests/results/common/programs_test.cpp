@@ -73,14 +73,25 @@ const std::string bridge_kpf = kpf::write(kpf::small_bridge());
 
 TEST_F(ResultPrograms, KuvonAndKuvopReadTheHeaderAndSetUpTheWindow)
 {
-    for (const char* program : {"kuvon", "kuvop"}) {
+    struct Case {
+        const char* program;
+        const char* script;
+        const char* log;
+    };
+    // kuvon shows its dialog on the white window, then finds no stage in an empty listing.
+    const Case cases[] = {
+        {"kuvon", "dialog-ok\n", "picture picture-001.png\ndialog 101 \"绘图参数\"\ndialog-ok\ndialog end 1\nend 0\n"},
+        {"kuvop", "", "picture picture-001.png\nend 0\n"},
+    };
+    for (const Case& c : cases) {
+        const char* program = c.program;
         SetUp();
         put("kuvow.dat", "bridge1.kuv\r\n");
         put("bridge1.kpf", bridge_kpf); // found whatever its case
         put("kuvow.out", "\r\n");
-        ProgramRun r = run(program);
+        ProgramRun r = run(program, c.script);
         EXPECT_EQ(r.exit_code, 0) << program << ": " << r.err;
-        EXPECT_EQ(r.log, "picture picture-001.png\nend 0\n") << program;
+        EXPECT_EQ(r.log, c.log) << program;
         QImage png(QString::fromStdString((r.record / "picture-001.png").string()));
         ASSERT_FALSE(png.isNull()) << program;
         EXPECT_EQ(png.pixel(10, 10) & 0xFFFFFF, 0xFFFFFFu) << program; // cleared in white
