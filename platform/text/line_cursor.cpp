@@ -88,7 +88,10 @@ struct LineCursor::FileLines {
     }
 };
 
-LineCursor::LineCursor(std::string_view data) : lines_(split_lines(data)) {}
+LineCursor::LineCursor(std::string&& data) : data_(std::move(data))
+{
+    for_each_line(data_, [this](std::size_t start, std::size_t length) { lines_.push_back({start, length}); });
+}
 
 LineCursor::LineCursor(const std::filesystem::path& path, std::size_t byte_limit) : file_(std::make_unique<FileLines>())
 {
@@ -114,13 +117,13 @@ std::optional<std::string_view> LineCursor::next()
     if (!file_) {
         if (next_ >= lines_.size())
             return std::nullopt;
-        return lines_[next_++];
+        return line(next_++);
     }
-    std::optional<std::string> line = file_->pending ? std::move(file_->pending) : file_->read_line();
+    std::optional<std::string> read = file_->pending ? std::move(file_->pending) : file_->read_line();
     file_->pending.reset();
-    if (!line)
+    if (!read)
         return std::nullopt;
-    file_->current = std::move(*line);
+    file_->current = std::move(*read);
     ++next_;
     return std::string_view(file_->current);
 }
@@ -138,7 +141,9 @@ bool LineCursor::exceeded() const { return file_ && file_->exceeded; }
 
 std::string_view LineCursor::line(std::size_t index) const
 {
-    return index < lines_.size() ? std::string_view(lines_[index]) : std::string_view();
+    if (index >= lines_.size())
+        return std::string_view();
+    return std::string_view(data_).substr(lines_[index].start, lines_[index].length);
 }
 
 } // namespace text

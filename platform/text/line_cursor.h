@@ -14,7 +14,10 @@ namespace text {
 
 class LineCursor {
 public:
-    explicit LineCursor(std::string_view data);
+    explicit LineCursor(std::string_view data) : LineCursor(std::string(data)) {}
+    explicit LineCursor(const char* data) : LineCursor(std::string(data)) {}
+    // Takes the bytes over without copying them.
+    explicit LineCursor(std::string&& data);
     // The lines of a regular file, read as they are asked for: only the current line is held, so a
     // file costs no more memory than its longest line. A file longer than `byte_limit` bytes ends for
     // the reader with the last whole line of its first `byte_limit` bytes, and exceeded() then tells.
@@ -41,8 +44,14 @@ public:
     std::string_view line(std::size_t index) const;
 
 private:
+    // In memory: the file's bytes once, and where each line starts and ends in them.
+    std::string data_;
+    struct Span {
+        std::size_t start, length;
+    };
+    std::vector<Span> lines_;
+    // From a file.
     struct FileLines;
-    std::vector<std::string> lines_;
     std::unique_ptr<FileLines> file_;
     std::size_t next_ = 0;
 };
