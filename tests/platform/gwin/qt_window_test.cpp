@@ -141,6 +141,19 @@ TEST(QtWindow, ClosingTheWindowEndsAWaitingRoutine)
     run.widget()->close();
     ASSERT_TRUE(wait_until([&] { return run.finished(); }));
     EXPECT_FALSE(went_on);
+
+    // The run-through pause sleeps, and closing the window wakes it.
+    std::atomic<bool> sleeping{false};
+    WindowRun pause({"kuvon", "操作提示"}, [&](Window& w) {
+        sleeping = true;
+        w.sleep(3600);
+        went_on = true;
+    }, 100, 100);
+    pause.start(false);
+    ASSERT_TRUE(wait_until([&] { return sleeping.load(); }));
+    pause.widget()->close();
+    ASSERT_TRUE(wait_until([&] { return pause.finished(); }));
+    EXPECT_FALSE(went_on);
 }
 
 TEST(QtWindow, AFailureIsShownInAStopBoxAndTheWindowStays)
