@@ -34,15 +34,9 @@ Label::Label(Container& parent, std::string name, const std::string& caption)
     label_->adjustSize();
 }
 
-void Label::set_caption(const std::string& caption)
-{
-    caption_ = caption;
-    label_->setText(leading_characters(caption_, max_shown_characters));
-}
+void Label::set_caption(const std::string& caption) { label_->setText(leading_characters(caption, max_shown_characters)); }
 
-std::string Label::caption() const { return caption_; }
-
-std::string Label::shown_caption() const { return label_->text().toStdString(); }
+std::string Label::caption() const { return label_->text().toStdString(); }
 
 void Label::set_font(const Font& font) { apply_font(label_, font); }
 

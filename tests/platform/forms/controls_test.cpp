@@ -159,8 +159,8 @@ TEST_F(Controls, ALabelShowsItsCaptionAsPlainText)
     }
 }
 
-// A huge caption (a damaged project's 10 MB title) keeps its text, but only what a screen could show
-// of it is laid out; a character is never cut in two.
+// Of a huge caption (a damaged project's 10 MB title) only what a screen could show is kept and laid
+// out; a character is never cut in two.
 TEST_F(Controls, ALabelLaysOutNoMoreOfItsCaptionThanFits)
 {
     forms::Label label(*form, "Label1");
@@ -183,8 +183,7 @@ TEST_F(Controls, ALabelLaysOutNoMoreOfItsCaptionThanFits)
                           Case{"a" + times(clef, max), "a" + times(clef, max / 2 - 1)},
                           Case{"short title", "short title"}}) {
         label.set_caption(c.caption);
-        EXPECT_EQ(label.caption(), c.caption);
-        EXPECT_EQ(label.shown_caption(), c.shown) << c.caption.substr(0, 20);
+        EXPECT_EQ(label.caption(), c.shown) << c.caption.substr(0, 20);
     }
 }
 
