@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -19,27 +18,13 @@
 
 #include "frontend/model/project_file.h"
 #include "platform/text/files.h"
+#include "timing.h"
 
 extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds_of(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
-
-// Best of a few runs of f, in seconds.
-template <typename F>
-double best_of(int runs, F f)
-{
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i) {
-        Clock::time_point t = Clock::now();
-        f();
-        best = std::min(best, seconds_of(t));
-    }
-    return best;
-}
+using bench::best_of;
 
 // The line ends of a file, read as `wc -l` reads it: large reads into one buffer that stays in the
 // cache, each scanned with memchr from line end to line end.

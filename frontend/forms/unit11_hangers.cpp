@@ -3,7 +3,6 @@
 #include "frontend/forms/structure_form.h"
 #include "frontend/model/project.h"
 #include "platform/forms/input_check.h"
-#include "platform/text/numbers.h"
 
 TForm11* Form11 = nullptr;
 
@@ -11,6 +10,19 @@ namespace {
 
 constexpr int kVertical = 1; // hanger set 1: the vertical hangers
 constexpr int kInclined = 2; // hanger set 2: the inclined hangers
+
+// Hanger set s's five values in the grid's column order.
+forms::FieldRef set_field(int set, int col)
+{
+    model::Project& p = model::project();
+    switch (col) {
+    case 1: return &p.SS[set];
+    case 2: return &p.GS[set];
+    case 3: return &p.AS[set];
+    case 4: return &p.ES[set];
+    default: return &p.TS[set];
+    }
+}
 
 } // namespace
 
@@ -43,6 +55,12 @@ TForm11::TForm11() : Form("TForm11")
     Button3.OnClick = [this] { Button3Click(); };
     Button4.OnClick = [this] { Button4Click(); };
     Button2.OnClick = [this] { Button2Click(); };
+
+    std::vector<forms::FieldTable::Column> columns;
+    for (int c = 1; c <= 5; ++c)
+        columns.push_back({c, [this, c](int r) { return set_field(set_of_row(r), c); },
+                           c <= 3 ? forms::Format::general(12) : forms::Format::exponent(4, 2)});
+    sets_.rows(StringGrid1, columns);
 }
 
 void TForm11::FormCreate()
@@ -52,35 +70,26 @@ void TForm11::FormCreate()
     structure_form::set_row_labels(StringGrid1, {"垂直吊杆", " 斜吊杆 "});
 }
 
-void TForm11::show_set(int row, int set)
+int TForm11::set_of_row(int r) const
 {
-    const model::Project& p = model::project();
-    StringGrid1.set_cell_text(0, row, set == kVertical ? "垂直吊杆" : " 斜吊杆");
-    StringGrid1.set_cell_text(1, row, std::to_string(p.SS[set]));
-    StringGrid1.set_cell_text(2, row, text::format_general(p.GS[set], 12));
-    StringGrid1.set_cell_text(3, row, text::format_general(p.AS[set], 12));
-    StringGrid1.set_cell_text(4, row, text::format_exponent(p.ES[set], 4, 2));
-    StringGrid1.set_cell_text(5, row, text::format_exponent(p.TS[set], 4, 2));
+    if (RadioButton2.checked())
+        return r == 1 ? kVertical : kInclined;
+    return RadioButton1.checked() ? kVertical : kInclined;
 }
 
-void TForm11::RadioButton1Click()
+void TForm11::show_sets(bool vertical, bool inclined)
 {
-    StringGrid1.set_row_count(2);
-    show_set(1, kVertical);
+    StringGrid1.set_row_count(1 + int(vertical) + int(inclined));
+    if (vertical)
+        StringGrid1.set_cell_text(0, 1, "垂直吊杆");
+    if (inclined)
+        StringGrid1.set_cell_text(0, vertical ? 2 : 1, " 斜吊杆");
+    sets_.fill();
 }
 
-void TForm11::RadioButton2Click()
-{
-    StringGrid1.set_row_count(3);
-    show_set(1, kVertical);
-    show_set(2, kInclined);
-}
-
-void TForm11::RadioButton3Click()
-{
-    StringGrid1.set_row_count(2);
-    show_set(1, kInclined);
-}
+void TForm11::RadioButton1Click() { show_sets(true, false); }
+void TForm11::RadioButton2Click() { show_sets(true, true); }
+void TForm11::RadioButton3Click() { show_sets(false, true); }
 
 void TForm11::FormActivate()
 {
@@ -108,35 +117,23 @@ void TForm11::FormActivate()
     }
 }
 
-// The shown rows go into the sets of the layout shown; an unreadable cell is reported without a beep.
+bool TForm11::store_row(int r, bool stop)
+{
+    bool all = true;
+    for (int c = 1; c <= 5 && (all || !stop); ++c)
+        all = forms::store_text(set_field(set_of_row(r), c), StringGrid1.cell(c, r)) && all;
+    return all;
+}
+
+// The shown rows go into the sets of the layout shown: with both sets up to the first cell that does
+// not read, with one set every cell that reads. An unreadable cell is reported without a beep.
 void TForm11::StringGrid1Exit()
 {
-    model::Project& p = model::project();
-    auto read_row = [&](int row, int set, bool stop_at_failure) {
-        bool all = true;
-        for (int c = 1; c <= 5; ++c) {
-            bool ok = false;
-            if (c == 1) {
-                if (std::optional<int> v = forms::int_of(StringGrid1.cell(c, row)))
-                    p.SS[set] = *v, ok = true;
-            } else if (std::optional<double> v = forms::real_of(StringGrid1.cell(c, row))) {
-                double* fields[] = {&p.GS[set], &p.AS[set], &p.ES[set], &p.TS[set]};
-                *fields[c - 2] = *v;
-                ok = true;
-            }
-            if (!ok) {
-                all = false;
-                if (stop_at_failure)
-                    return false;
-            }
-        }
-        return all;
-    };
     bool read = true;
     if (RadioButton2.checked())
-        read = read_row(1, kVertical, true) && read_row(2, kInclined, true);
+        read = store_row(1, true) && store_row(2, true);
     else if (StringGrid1.row_count() > 1)
-        read = read_row(1, RadioButton1.checked() ? kVertical : kInclined, false);
+        read = store_row(1, false);
     if (!read)
         forms::input_error(StringGrid1, forms::kInputError, false);
 }

@@ -5,6 +5,7 @@
 // buttons store the layout.
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
+#include "platform/forms/field_table.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/string_grid.h"
@@ -39,8 +40,15 @@ public:
     void check_form11();
 
 private:
-    // Shows hanger set `set` in grid row `row`.
-    void show_set(int row, int set);
+    // Shows the sets of a layout: the vertical set, both, or the inclined set.
+    void show_sets(bool vertical, bool inclined);
+    // The hanger set that grid row r shows under the checked layout.
+    int set_of_row(int r) const;
+    // Stores grid row r's cells into its set; false when a cell does not read (with `stop`, at the
+    // first such cell; otherwise after storing every cell that reads).
+    bool store_row(int r, bool stop);
+
+    forms::FieldTable sets_;
 };
 
 extern TForm11* Form11;

@@ -6,7 +6,6 @@
 #include "frontend/model/project.h"
 #include "frontend/model/project_file.h"
 #include "platform/base/errors.h"
-#include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keys.h"
 #include "platform/text/encoding.h"
@@ -67,7 +66,7 @@ void TForm2::FileListBox1KeyDown(int& key)
         open_file();
 }
 
-void TForm2::Button1Click() { forms::Application::current()->help(2); }
+void TForm2::Button1Click() { open_help(); }
 
 void TForm2::Button3Click()
 {

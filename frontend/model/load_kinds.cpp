@@ -43,7 +43,9 @@ const LoadKindInfo<ForcedTable> FORCED_DISPLACEMENT = {
       {"LFLO2", &ForcedDisp::LFLO2, nullptr, " 方 向 ", ""},
       {"FLO1", nullptr, &ForcedDisp::FLO1, " 位 置 ", "位置"},
       {"FLO2", nullptr, &ForcedDisp::FLO2, " 量 值 ", " 量 值"}}},
-    5, false, kLocations,
+    // The list shows each row's No: its editor lets the number be typed and the numbering check
+    // tests it, so the list must show what the check refers to.
+    5, true, kLocations,
     {"", "水 平", "", "垂 直", "", "转 角", ""},
     "", nullptr, ""};
 

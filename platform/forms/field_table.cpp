@@ -18,26 +18,29 @@ std::string shown(const FieldRef& ref, const Format& format)
     return *std::get<std::string*>(ref);
 }
 
-// Stores the text into the value; false when it does not read.
-bool store(const FieldRef& ref, const std::string& text)
+// Stores the text into the value when `store_value`; false when it does not read.
+bool store(const FieldRef& ref, const std::string& text, bool store_value)
 {
     if (auto* real = std::get_if<double*>(&ref)) {
         std::optional<double> v = real_of(text);
-        if (v)
+        if (v && store_value)
             **real = *v;
         return v.has_value();
     }
     if (auto* integer = std::get_if<std::int32_t*>(&ref)) {
         std::optional<std::int32_t> v = int_of(text);
-        if (v)
+        if (v && store_value)
             **integer = *v;
         return v.has_value();
     }
-    *std::get<std::string*>(ref) = text;
+    if (store_value)
+        *std::get<std::string*>(ref) = text;
     return true;
 }
 
 } // namespace
+
+bool store_text(const FieldRef& ref, const std::string& text) { return store(ref, text, true); }
 
 std::string Format::show(double v) const
 {
@@ -114,18 +117,22 @@ void FieldTable::fill_rows(int first, int last) const
                 e.grid->set_cell_text(c.col, r, shown(c.value(r), c.format));
 }
 
-bool FieldTable::read() const
+bool FieldTable::read() const { return read_fields(true); }
+
+bool FieldTable::read_whole() const { return read_fields(false) && read_fields(true); }
+
+bool FieldTable::read_fields(bool store_values) const
 {
     for (const Entry& e : entries_) {
         bool ok = true;
         if (e.box) {
-            ok = store(e.value(), e.box->text());
+            ok = store(e.value(), e.box->text(), store_values);
         } else if (e.columns.empty()) {
-            ok = store(e.value(), e.grid->cell(e.col, e.row));
+            ok = store(e.value(), e.grid->cell(e.col, e.row), store_values);
         } else {
             for (int r = 1; ok && r < e.grid->row_count(); ++r)
                 for (auto c = e.columns.begin(); ok && c != e.columns.end(); ++c)
-                    ok = store(c->value(r), e.grid->cell(c->col, r));
+                    ok = store(c->value(r), e.grid->cell(c->col, r), store_values);
         }
         if (!ok) {
             input_error(e.focus ? *e.focus : e.box ? static_cast<Control&>(*e.box) : *e.grid);

@@ -22,6 +22,8 @@
 // first field that does not read it beeps, shows " 输 入 错 误 !" with OK, puts the focus on that box
 // or grid (or the control given by focus_on_error) and gives false; the values stored before stay.
 // A text field always reads. check(changed) reads only when `changed` is set, and is true otherwise.
+// read_whole() is read() for dialogs that store a record as one: every field is checked first and the
+// values are stored only when all of them read, so a refused dialog leaves the data as it was.
 // The accessors are called at each fill and read, so they may point into data that moves.
 #include <cstdint>
 #include <functional>
@@ -51,6 +53,10 @@ struct Format {
 // The value a field shows and stores.
 using FieldRef = std::variant<double*, std::int32_t*, std::string*>;
 
+// Stores a box's or cell's text into a field as read() does, without a message: false, and the
+// value left as it was, when the text does not read as the field's kind of number.
+bool store_text(const FieldRef& value, const std::string& text);
+
 class FieldTable {
 public:
     // One grid column of a `rows` entry: the value shown in `col` of row r.
@@ -72,6 +78,7 @@ public:
     // row count as they are (new rows of a raised count, under rows that keep what was typed).
     void fill_rows(int first, int last) const;
     bool read() const;
+    bool read_whole() const;
     bool check(bool changed) const { return !changed || read(); }
 
 private:
@@ -85,6 +92,9 @@ private:
         std::function<int()> count;
         Control* focus = nullptr;
     };
+    // Reads every field in order, storing each when `store_values`; at the first that does not read,
+    // shows the error and gives false.
+    bool read_fields(bool store_values) const;
     std::vector<Entry> entries_;
 };
 

@@ -136,7 +136,10 @@ ModalResult Form::show_modal()
     close_pending_ = false;
     if (below && below->isVisible())
         Application::give_back_focus(below);
-    return modal_result_ == ModalResult::None ? ModalResult::Cancel : modal_result_;
+    const ModalResult result = modal_result_ == ModalResult::None ? ModalResult::Cancel : modal_result_;
+    if (OnClose)
+        Application::guarded([&] { OnClose(result); });
+    return result;
 }
 
 void Form::set_modal_result(ModalResult result)

@@ -64,6 +64,8 @@ public:
     // Runs once, right after all forms' constructors are done with this one (the creation handler).
     std::function<void()> OnCreate;
     std::function<void()> OnActivate;
+    // Runs as a modal showing ends, with the result it ends with (Cancel when closed by the frame).
+    std::function<void(ModalResult result)> OnClose;
     // A click on the form itself (not on a control that takes clicks).
     std::function<void()> OnClick;
     // A key pressed while the form itself, not one of its controls, has the keyboard.

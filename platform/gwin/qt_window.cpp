@@ -1,5 +1,7 @@
 #include "qt_window.h"
 
+#include <cmath>
+
 #include <chrono>
 #include <map>
 #include <set>
@@ -314,6 +316,16 @@ double WindowRun::clock()
     throw_if_closed();
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void WindowRun::sleep(double seconds)
+{
+    // Closing the window ends the wait at once.
+    std::unique_lock lock(mutex_);
+    if (seconds > 0 && std::isfinite(seconds))
+        wake_.wait_for(lock, std::chrono::duration<double>(std::min(seconds, 60.0)), [this] { return closed_; });
+    if (closed_)
+        throw Stopped{EXIT_NORMAL};
 }
 
 void WindowRun::picture_changed()

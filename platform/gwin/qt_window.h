@@ -50,6 +50,7 @@ public:
     int message_box(const MessageBoxRequest& box) override;
     int run_dialog(Dialog& dialog) override;
     double clock() override;
+    void sleep(double seconds) override;
     void picture_changed() override;
 
     // From the window (first thread).

@@ -111,6 +111,7 @@ public:
     MouseEvent wait_mouse();
     int message_box(std::string_view text_gbk, std::string_view caption_gbk, unsigned style);
     double clock();
+    void sleep(double seconds);
 
     // Dialogs: the program's templates, then build (nothing when the template is missing), run, release.
     void add_dialog_template(DialogTemplate t);

@@ -1,7 +1,6 @@
 #include "drawing_file.h"
 
 #include "platform/text/fixed_width.h"
-#include "results/common/start.h"
 
 namespace results {
 
@@ -125,12 +124,6 @@ bool DrawingFile::read_stage_record(const DrawingHeader& h, StageRecord& rec)
     } catch (const OutOfTable&) {
         return false;
     }
-}
-
-void READ_DRAWING_HEADER(gwin::Window& w, const ResultProgram& program, DrawingFile& file, DrawingHeader& h)
-{
-    if (!file.read_header(h))
-        stop_incomplete_file(w, program);
 }
 
 bool READ_STAGE_RECORD(DrawingFile& file, const DrawingHeader& h, StageRecord& r)

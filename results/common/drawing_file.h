@@ -18,7 +18,7 @@ namespace results {
 inline constexpr int MAX_NODES = 500;
 inline constexpr int MAX_ELEMENTS = 1000;
 inline constexpr int MAX_GROUP_ENTRIES = 1000; // NGS
-inline constexpr int MAX_STAGES = 98;          // the dialogs' stage list
+inline constexpr int MAX_STAGES = 499;         // the front end's static-load stages
 inline constexpr int MAX_TOWER_SEGMENTS = 80;
 inline constexpr int MAX_M = 200;              // entries of each M list and of R
 inline constexpr int MAX_WIDTHS = 50;

@@ -34,6 +34,17 @@ ListOutcome apply_list_rule(std::string_view text, std::span<std::int32_t> list,
     return {true, n};
 }
 
+int accept_list(const std::function<std::string()>& show, std::span<std::int32_t> list, int n,
+                const std::function<void()>& order_hint)
+{
+    for (;;) {
+        ListOutcome outcome = apply_list_rule(show(), list, n);
+        if (outcome.accepted)
+            return outcome.NLIST;
+        order_hint();
+    }
+}
+
 void show_order_hint(gwin::Window& w)
 {
     w.message_box(gbk("★提示：绘图阶段号要从小到大顺序排列！"), gbk("输入提示"), STYLE_EXCLAMATION);

@@ -97,9 +97,10 @@ char read_key(gwin::Window& w)
 
 void pause_one_second(gwin::Window& w)
 {
+    // Sleeps for what is left of the second rather than reading the clock in a busy loop.
     double start = w.clock();
-    while (w.clock() - start < 1.0) {
-    }
+    for (double passed = 0; passed < 1.0; passed = w.clock() - start)
+        w.sleep(1.0 - passed);
 }
 
 char wait_after_picture(gwin::Window& w, bool run_through)

@@ -44,7 +44,8 @@ void draw_prompt(gwin::Window& w, const ResultProgram& program);
 
 // The first character of a line typed into the window (a blank for Enter alone).
 char read_key(gwin::Window& w);
-// Reads the clock until it has advanced by one second (the run-through mode's pause).
+// Waits until the clock has advanced by one second (the run-through mode's pause), sleeping between
+// readings.
 void pause_one_second(gwin::Window& w);
 // The wait when a picture is complete: one second in run-through mode, else a typed line. Returns KEY
 // (a blank in run-through mode).

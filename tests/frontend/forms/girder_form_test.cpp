@@ -33,6 +33,7 @@ TEST_F(GirderForm, TheSegmentStripByStructureType)
         int nspan, nbb;
         std::vector<double> xbb;
         std::vector<std::string> expected;
+        double second_length = 10;
     };
     // Three spans of one segment 10 long; the bars place the picture: 393 pixels over their extent.
     const std::vector<Case> cases = {
@@ -44,6 +45,8 @@ TEST_F(GirderForm, TheSegmentStripByStructureType)
         {"continuous spans end to end", -3, 2, {0, 310},
          {"fill 0,0 432,160", "rectangle 20,50 33,80 blue", "rectangle 33,50 45,80", "rectangle 45,50 58,80"}},
         {"all bars at one place", 3, 2, {50, 50}, {"fill 0,0 432,160"}},
+        {"a length that is not a number leaves out the segments from it on", -3, 2, {0, 310},
+         {"fill 0,0 432,160", "rectangle 20,50 33,80 blue"}, std::nan("")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -55,6 +58,7 @@ TEST_F(GirderForm, TheSegmentStripByStructureType)
         p.N1 = p.N2 = p.N3 = 1;
         for (int k = 1; k <= 3; ++k)
             p.LMB(1, k) = 10;
+        p.LMB(1, 2) = c.second_length;
         on_girder([&](TForm9& f) {
             EXPECT_EQ(strip(f), c.expected);
             f.close();

@@ -116,7 +116,7 @@ TEST(DrawingFile, CountsAndNumbersOutsideTheTablesAreRefused)
     const Case cases[] = {
         {"NN 501", [](kpf::Model& m) { m.nodes.resize(501, {0, 0}); }},
         {"NE 1001", [](kpf::Model& m) { m.elements.resize(1001, {1, 2, 0, 0}); }},
-        {"NST 99", [](kpf::Model& m) { m.nst = 99; }},
+        {"NST 500", [](kpf::Model& m) { m.nst = 500; }},
         {"NST -1", [](kpf::Model& m) { m.nst = -1; }},
         {"element node 0", [](kpf::Model& m) { m.elements[3][1] = 0; }},
         {"element node 13", [](kpf::Model& m) { m.elements[3][0] = 13; }},
@@ -139,6 +139,13 @@ TEST(DrawingFile, CountsAndNumbersOutsideTheTablesAreRefused)
         DrawingFile file(kpf::write(m));
         EXPECT_FALSE(file.read_header(h)) << c.what;
     }
+    // Every stage the front end allows is read.
+    kpf::Model most = kpf::small_bridge();
+    most.nst = 499;
+    DrawingFile most_stages(kpf::write(most));
+    ASSERT_TRUE(most_stages.read_header(h));
+    EXPECT_EQ(h.NST, 499);
+
     // A key node of 0 is no such node, not a fault.
     kpf::Model m = kpf::small_bridge();
     m.ip[4] = 0;
