@@ -41,7 +41,7 @@ std::string read_hand_off(gwin::Window& w, const ResultProgram& program)
         w.fail(gbk("找不到文件 ") + std::string(HAND_OFF_FILE), EXIT_MISSING_FILE);
     auto name = project_name_from(*content, program.name_length);
     if (!name)
-        w.fail(gbk("文件 ") + std::string(HAND_OFF_FILE) + gbk(" 中没有项目文件名"), EXIT_MISSING_FILE);
+        w.fail(gbk(text::handoff_without_name()), EXIT_MISSING_FILE);
     return *name;
 }
 
