@@ -66,6 +66,17 @@ std::string open_data_file(gwin::Window& w, std::string_view name)
     return *content;
 }
 
+text::LineCursor open_data_lines(gwin::Window& w, std::string_view name, std::size_t byte_limit)
+{
+    if (auto path = text::find_file_nocase(".", name)) {
+        try {
+            return text::LineCursor(*path, byte_limit);
+        } catch (const kuvo::RunError&) {
+        }
+    }
+    w.fail(gbk("找不到文件 ") + std::string(name), EXIT_MISSING_FILE);
+}
+
 void stop_incomplete_file(gwin::Window& w, const ResultProgram& program)
 {
     w.message_box(gbk(program.incomplete_text), gbk(CAPTION), STYLE_STOP);
