@@ -17,46 +17,11 @@
 #include "platform/gwin/qt_window.h"
 #include "platform/text/encoding.h"
 #include "support/gui_app.h"
+#include "support/window_wait.h"
 
 using namespace gwin;
 
 namespace {
-
-// Serves the window's events until `done` holds; false after ten seconds, so a test fails, not hangs.
-bool wait_until(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 10000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-// Runs `action` from the event loop as soon as `ready` holds, also inside a modal dialog's own loop;
-// after ten seconds fails the test and ends the modal dialog that blocks it.
-void act_when(std::function<bool()> ready, std::function<void()> action)
-{
-    auto* timer = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        if (ready()) {
-            timer->stop();
-            timer->deleteLater();
-            action();
-        } else if (clock->elapsed() > 10000) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "the awaited window did not come";
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                modal->done(0);
-        }
-    });
-    timer->start(5);
-}
 
 QMessageBox* message_box() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
 
@@ -220,4 +185,17 @@ TEST(QtWindow, AnErrorInADialogCallbackEndsTheRoutineNotTheProgram)
     EXPECT_FALSE(went_on);
     EXPECT_EQ(shown, "Range check error");
     EXPECT_EQ(run.exit_code(), EXIT_FAILED);
+}
+
+TEST(QtWindow, ALongTextShowsItsStart)
+{
+    ensure_gui_app();
+    Dialog d(stage_dialog());
+    d.set_text(1019, "  1  2  3" + std::string(300, ' '));
+    QtDialog shown(d, nullptr, [](QtDialog::UserAction) {});
+    auto* edit = qobject_cast<QLineEdit*>(shown.control_widget(1019));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    shown.show({{1019, ControlState{"  4  5" + std::string(300, ' '), false}}});
+    EXPECT_EQ(edit->cursorPosition(), 0);
 }
