@@ -43,15 +43,6 @@ protected:
             cells.push_back(f.StringGrid1.cell(c, r));
         return cells;
     }
-    // Leaves `box` for `next`, as a click on `next` does; true when the box let the focus go.
-    static bool leave(forms::Edit& box, const std::string& text, forms::Control& next)
-    {
-        box.set_focus();
-        box.set_text(text);
-        const bool left = next.take_focus_for_click();
-        QApplication::processEvents();
-        return left;
-    }
     // Double-clicks a cell of the table.
     static void dbl_click(TForm12& f, int col, int r)
     {
@@ -129,7 +120,7 @@ TEST_F(StageTable, TheCountBoxesRefuseWhatTheyCannotStoreInOrder)
         with_table([&](TForm12& f) {
             forms::Edit& box = f.*c.box;
             forms::Edit& other = c.box == &TForm12::Edit1 ? f.Edit2 : f.Edit1;
-            EXPECT_EQ(leave(box, c.text, other), c.message == nullptr);
+            EXPECT_EQ(leave_box(box, c.text, other), c.message == nullptr);
             EXPECT_EQ(box.focused(), c.message != nullptr);
             EXPECT_EQ(f.StringGrid1.row_count(), c.nstage + 1);
             f.close();
@@ -151,9 +142,9 @@ TEST_F(StageTable, ALoweredStageCountKeepsTheStagesAboveItForWhenItIsRaisedAgain
 {
     with_table([&](TForm12& f) {
         const std::vector<std::string> stage9 = row(f, 9);
-        EXPECT_TRUE(leave(f.Edit2, "8", f.Edit1));
+        EXPECT_TRUE(leave_box(f.Edit2, "8", f.Edit1));
         EXPECT_EQ(f.StringGrid1.row_count(), 9);
-        EXPECT_TRUE(leave(f.Edit2, "10", f.Edit1));
+        EXPECT_TRUE(leave_box(f.Edit2, "10", f.Edit1));
         EXPECT_EQ(row(f, 9), stage9);
         f.close();
     });
