@@ -2,32 +2,17 @@
 // prints the file size, MB/s for writing and reading, and each compared with a plain byte scan of the
 // same file that counts its line ends. Build it optimised: cmake -DCMAKE_BUILD_TYPE=Release.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
 #include "frontend/model/project_file.h"
 #include "platform/text/files.h"
+#include "timing.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds_of(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
-
-// Best of a few runs of f, in seconds.
-template <typename F>
-double best_of(int runs, F f)
-{
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i) {
-        Clock::time_point t = Clock::now();
-        f();
-        best = std::min(best, seconds_of(t));
-    }
-    return best;
-}
+using bench::best_of;
 
 void fill_largest(model::Project& p)
 {

@@ -1,10 +1,13 @@
 #include "startup.h"
 
+#include <cerrno>
 #include <memory>
 
-#include "frontend/model/project_file.h"
+#include "bridge/structure_file.h"
+#include "platform/base/errors.h"
 #include "platform/text/encoding.h"
 #include "platform/text/files.h"
+#include "platform/text/handoff.h"
 #include "state_file.h"
 #include "state_name.h"
 
@@ -12,27 +15,39 @@ namespace kuvor {
 
 namespace {
 
+// What `read` gives; a file it does not find is reported by its name (UTF-8), as the result programs do.
+template <typename Read>
+std::string naming_missing(const std::string& name, Read read)
+{
+    try {
+        return read();
+    } catch (const kuvo::InOutError& e) {
+        if (e.code() == ENOENT)
+            throw kuvo::RunError("找不到文件 " + name);
+        throw;
+    }
+}
+
 // A file of the working directory, found without regard to letter case; the name is in GBK.
 std::string read_named(const std::string& gbk_name)
 {
-    std::string name = text::gbk_to_utf8(gbk_name);
-    if (std::optional<std::filesystem::path> found = text::find_file_nocase(".", name))
-        return text::read_file(*found);
-    return text::read_file(name);
+    const std::string name = text::gbk_to_utf8(gbk_name);
+    return naming_missing(name, [&] { return text::read_file(text::find_name(name).path); });
 }
 
 } // namespace
 
 std::string read_startup_files(InitialState& s)
 {
-    std::string line = text::TokenReader(read_named(kHandoffFile)).read_line();
+    std::string line = naming_missing(std::string(text::kHandoffFile), [] { return text::read_handoff_line(); });
     line = text::gbk_cut(line, kHandoffLineLength);
 
     {
-        // Nothing of the project is kept: the values the initial state also carries come from it.
-        auto project = std::make_unique<model::Project>();
-        text::TokenReader in(read_named(line));
-        model::read_project_structure(*project, in);
+        // Only the structure part is read, and nothing of it is kept: the values the initial state
+        // also carries come from the state file.
+        auto structure = std::make_unique<bridge::Structure>();
+        text::TokenReader in(read_named(text::handoff_file_name(line)));
+        bridge::read_structure(*structure, in);
     }
 
     std::string name = state_name(line);

@@ -1,5 +1,7 @@
 #include "state_name.h"
 
+#include "platform/text/handoff.h"
+
 namespace kuvor {
 
 std::string state_name(std::string_view handoff_line)
@@ -13,17 +15,7 @@ std::string state_name(std::string_view handoff_line)
         for (std::size_t q = dot + 4; q < name.size() && q < kDotSearchLength; ++q)
             name[q] = ' ';
     }
-    while (!name.empty() && (name.back() == ' ' || name.back() == '\r'))
-        name.pop_back();
-    return name;
-}
-
-std::string save_name(std::string_view typed)
-{
-    std::string name(typed);
-    if (name.find('.') == std::string::npos)
-        name += ".kcf";
-    return name;
+    return text::handoff_file_name(name);
 }
 
 } // namespace kuvor

@@ -1,6 +1,6 @@
 #pragma once
-// The names of kuvor's files: the initial-state file read at start, made from the project file name
-// in the hand-off file, and the name a save goes to.
+// The name of kuvor's initial-state file read at start, made from the project file name in the
+// hand-off file.
 #include <string>
 #include <string_view>
 
@@ -14,8 +14,5 @@ constexpr std::size_t kDotSearchLength = 24;
 // only where the line has a character ("abc.kuv" -> "abc.kcf"); a line without such a "." stays as it
 // is. A CR and the trailing blanks are dropped, since the file system does not ignore them.
 std::string state_name(std::string_view handoff_line);
-
-// The name a save goes to: ".kcf" appended when the typed name has no "." anywhere.
-std::string save_name(std::string_view typed);
 
 } // namespace kuvor

@@ -1,17 +1,18 @@
 #include "initstate/unit_r.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <filesystem>
 #include <optional>
-#include <vector>
 
 #include "initstate/startup.h"
 #include "initstate/state_file.h"
-#include "initstate/state_name.h"
 #include "platform/base/errors.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/input_check.h"
+#include "platform/forms/save_road.h"
 #include "platform/text/encoding.h"
 #include "platform/text/files.h"
 #include "platform/text/numbers.h"
@@ -21,32 +22,7 @@ TFormR* FormR = nullptr;
 namespace {
 
 constexpr int kHelpTopic = 30;
-const char* const kInputError = " 输 入 错 误 !";
-
-// What a box or cell reads as: a real, blanks around it ignored; nothing when it is not one.
-std::optional<double> read_real(const std::string& text)
-{
-    std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::nullopt;
-    std::size_t last = text.find_last_not_of(' ');
-    return text::parse_real(std::string_view(text).substr(first, last - first + 1));
-}
-
-std::string shown(double v) { return text::format_general(v, 12); }
-
-// The file a save goes to when one of that name exists: in the working directory a name that differs
-// only in letter case is the same file, as for every file the suite looks up, so it is asked about
-// and replaced instead of getting a twin beside it.
-std::optional<std::filesystem::path> existing_file(const std::string& name)
-{
-    if (name.find('/') == std::string::npos)
-        return text::find_file_nocase(".", name);
-    std::error_code ec;
-    if (std::filesystem::exists(name, ec))
-        return std::filesystem::path(name);
-    return std::nullopt;
-}
+constexpr forms::Format kShown = forms::Format::general(12);
 
 } // namespace
 
@@ -88,13 +64,27 @@ TFormR::TFormR() : Form("TFormR"), state_(std::make_unique<kuvor::InitialState>(
 
     set_tab_order({&Edit1, &StringGrid1, &StringGrid2, &StringGrid3, &Edit2, &Button1, &Button2});
 
+    // A grid that does not read puts the focus on the clamp grid, whichever grid it is.
+    fields_.box(Edit1, [this] { return &state_->ZK2; }, kShown)
+        .box(Edit2, [this] { return &curve_adjust_; }, kShown)
+        .rows(StringGrid1,
+              {{1, [this](int r) { return &state_->XC[r]; }, kShown},
+               {2, [this](int r) { return &state_->ZC[r]; }, kShown}})
+        .focus_on_error(StringGrid2)
+        .rows(StringGrid2,
+              {{1, [this](int r) {
+                    const int k5 = state_->elements_before(kuvor::kHangerGroup);
+                    return &state_->X[state_->IE(k5 + r, 2)];
+                }, kShown}})
+        .rows(StringGrid3,
+              {{1, [this](int r) { return &girder_x_.at(static_cast<std::size_t>(r)); }, kShown},
+               {2, [this](int r) { return &girder_y_.at(static_cast<std::size_t>(r)); }, kShown}},
+              [this] { return girder_count() > 0 ? girder_count() + 1 : 0; })
+        .focus_on_error(StringGrid2);
+    forms::watch_changes(data_changed_, {&Edit1, &Edit2, &StringGrid1, &StringGrid2, &StringGrid3});
+
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
-    Edit1.OnKeyPress = [this](char32_t k) { Edit1KeyPress(k); };
-    Edit2.OnKeyPress = [this](char32_t k) { Edit2KeyPress(k); };
-    StringGrid1.OnKeyPress = [this](char32_t k) { StringGrid1KeyPress(k); };
-    StringGrid2.OnKeyPress = [this](char32_t k) { StringGrid2KeyPress(k); };
-    StringGrid3.OnKeyPress = [this](char32_t k) { StringGrid3KeyPress(k); };
     StringGrid1.OnSelectCell = [this](int c, int r, bool& can) { StringGrid1SelectCell(c, r, can); };
     StringGrid2.OnSelectCell = [this](int c, int r, bool& can) { StringGrid2SelectCell(c, r, can); };
     Button1.OnClick = [this] { Button1Click(); };
@@ -141,36 +131,22 @@ void TFormR::FormActivate()
     const kuvor::InitialState& s = *state_;
     const int k3 = s.elements_before(kuvor::kGirderGroup);
     const int m = girder_count();
-    const int k5 = s.elements_before(kuvor::kHangerGroup);
 
     kuvor::plot(s, Image1.canvas(), picture_);
     Label5.set_caption("经过" + text::format_i(s.NCYC, 5) + "次倒退循环分析确定的结构初始状态如下 : ");
-    Edit1.set_text(shown(s.ZK2));
-    Edit2.set_text(shown(curve_adjust_));
-    for (int i = 1; i <= 6; ++i) {
-        StringGrid1.set_cell_text(1, i, shown(s.XC[i]));
-        StringGrid1.set_cell_text(2, i, shown(s.ZC[i]));
-    }
-    for (int i = 1; i <= hanger_count(); ++i)
-        StringGrid2.set_cell_text(1, i, shown(s.X[s.IE(k5 + i, 2)]));
     // The girder-top points: the first node of each girder element, then the last element's second node.
     // Without girder elements the grid has no rows, so no node outside the girder is shown or changed.
-    StringGrid3.set_row_count(m > 0 ? m + 2 : 1);
+    girder_x_.assign(static_cast<std::size_t>(std::max(m, 0)) + 2, 0.0);
+    girder_y_.assign(girder_x_.size(), 0.0);
     for (int j = 1; j <= m + 1 && m > 0; ++j) {
         int node = j <= m ? s.IE(k3 + j, 1) : s.IE(k3 + m, 2);
-        StringGrid3.set_cell_text(0, j, std::to_string(j));
-        StringGrid3.set_cell_text(1, j, shown(s.X[node]));
-        StringGrid3.set_cell_text(2, j, shown(s.Y[node]));
+        girder_x_[static_cast<std::size_t>(j)] = s.X[node];
+        girder_y_[static_cast<std::size_t>(j)] = s.Y[node];
     }
+    fields_.fill();
     toggle_highlight();
     Edit1.set_focus();
 }
-
-void TFormR::Edit1KeyPress(char32_t) { data_changed_ = true; }
-void TFormR::Edit2KeyPress(char32_t) { data_changed_ = true; }
-void TFormR::StringGrid1KeyPress(char32_t) { data_changed_ = true; }
-void TFormR::StringGrid2KeyPress(char32_t) { data_changed_ = true; }
-void TFormR::StringGrid3KeyPress(char32_t) { data_changed_ = true; }
 
 void TFormR::toggle_highlight()
 {
@@ -204,98 +180,41 @@ void TFormR::StringGrid2SelectCell(int, int row, bool&)
         move_highlight(Highlight{true, row});
 }
 
-void TFormR::input_error(forms::Control& focus)
-{
-    forms::beep();
-    forms::message_dlg(kInputError, forms::Icon::Error, forms::Ok);
-    focus.set_focus();
-}
-
-bool TFormR::read_control_points()
-{
-    for (int i = 1; i <= 6; ++i) {
-        std::optional<double> x = read_real(StringGrid1.cell(1, i));
-        if (!x)
-            return false;
-        state_->XC[i] = *x;
-        std::optional<double> z = read_real(StringGrid1.cell(2, i));
-        if (!z)
-            return false;
-        state_->ZC[i] = *z;
-    }
-    return true;
-}
-
-bool TFormR::read_clamps()
-{
-    const int k5 = state_->elements_before(kuvor::kHangerGroup);
-    for (int i = 1; i <= hanger_count(); ++i) {
-        std::optional<double> x = read_real(StringGrid2.cell(1, i));
-        if (!x)
-            return false;
-        state_->X[state_->IE(k5 + i, 2)] = *x;
-    }
-    return true;
-}
-
-// The girder-top rows with the vertical-curve adjustment: a point at the curve's centre Xm gets the
-// whole adjustment, falling off linearly to none at both ends. The grid is stored only when all its
-// cells read, since the centre needs the first and the last row.
-bool TFormR::read_girder_top()
+// The girder-top rows as read, with the vertical-curve adjustment: a point at the curve's centre Xm
+// gets the whole adjustment, falling off linearly to none at both ends.
+void TFormR::apply_girder_top()
 {
     kuvor::InitialState& s = *state_;
     const int m = girder_count();
     if (m <= 0)
-        return true;
-    std::vector<double> xs(static_cast<std::size_t>(m) + 2), ys(xs.size());
-    for (int j = 1; j <= m + 1; ++j) {
-        std::optional<double> x = read_real(StringGrid3.cell(1, j));
-        std::optional<double> y = x ? read_real(StringGrid3.cell(2, j)) : std::nullopt;
-        if (!y)
-            return false;
-        xs[static_cast<std::size_t>(j)] = *x;
-        ys[static_cast<std::size_t>(j)] = *y;
-    }
+        return;
+    const auto x = [this](int j) { return girder_x_.at(static_cast<std::size_t>(j)); };
+    const auto y = [this](int j) { return girder_y_.at(static_cast<std::size_t>(j)); };
     // The centre is taken from the x values of this reading, so that a check repeated after a
     // cancelled save gives the same elevations.
-    const double xr = xs[1];
-    const double xm = (xs[1] + xs[static_cast<std::size_t>(m) + 1]) / 2;
+    const double xr = x(1);
+    const double xm = (x(1) + x(m + 1)) / 2;
     if (xr - xm == 0)
         throw kuvo::RunError("Invalid floating point operation"); // the curve has no length
     const int k3 = s.elements_before(kuvor::kGirderGroup);
     for (int j = 1; j <= m; ++j) {
         int q = s.IE(k3 + j, 1);
-        double x = xs[static_cast<std::size_t>(j)];
-        s.X[q] = x;
-        s.Y[q] = ys[static_cast<std::size_t>(j)] + curve_adjust_ * (1 - std::fabs((x - xm) / (xr - xm)));
+        s.X[q] = x(j);
+        s.Y[q] = y(j) + curve_adjust_ * (1 - std::fabs((x(j) - xm) / (xr - xm)));
     }
     int last = s.IE(k3 + m, 2);
-    s.X[last] = xs[static_cast<std::size_t>(m) + 1];
-    s.Y[last] = ys[static_cast<std::size_t>(m) + 1];
-    return true;
+    s.X[last] = x(m + 1);
+    s.Y[last] = y(m + 1);
 }
 
 int TFormR::check_form7()
 {
     if (!data_changed_)
         return 0;
-    std::optional<double> zk2 = read_real(Edit1.text());
-    if (!zk2) {
-        input_error(Edit1);
+    // A field that fails ends the reading; the values stored before stay stored until the next check.
+    if (!fields_.read())
         return 1;
-    }
-    state_->ZK2 = *zk2;
-    std::optional<double> adjust = read_real(Edit2.text());
-    if (!adjust) {
-        input_error(Edit2);
-        return 1;
-    }
-    curve_adjust_ = *adjust;
-    // A grid that fails ends the reading; the values stored before stay stored until the next check.
-    if (!read_control_points() || !read_clamps() || !read_girder_top()) {
-        input_error(StringGrid2);
-        return 1;
-    }
+    apply_girder_top();
     return 0;
 }
 
@@ -303,26 +222,14 @@ void TFormR::end_program() { close(); }
 
 void TFormR::Button1Click()
 {
-    if (forms::message_dlg(" 是 否 存 贮 ?", forms::Icon::Information, forms::YesNo) == forms::ModalResult::No) {
+    if (!forms::ask_to_save()) {
         end_program();
         return;
     }
     if (check_form7() == 1)
         return;
-    std::string typed;
-    if (!forms::input_query(" 提 示 框 ", "存 贮 到 文 件(.kcf):", typed))
-        return;
-    if (typed.empty()) {
-        forms::message_dlg("未 输 入 文 件 名 !", forms::Icon::Warning, forms::Ok);
-        return;
-    }
-    std::string name = kuvor::save_name(typed);
-    std::optional<std::filesystem::path> found = existing_file(name);
-    if (found &&
-        forms::message_dlg(name + " 已 存 在,是 否 覆 盖 ?", forms::Icon::Information, forms::YesNo) != forms::ModalResult::Yes)
-        return;
-    kuvor::write_state(*state_, found ? *found : std::filesystem::path(name));
-    end_program();
+    if (forms::save_as({"kcf", ""}, [this](const std::filesystem::path& file) { kuvor::write_state(*state_, file); }))
+        end_program();
 }
 
-void TFormR::Button2Click() { forms::show_help(forms::Application::current()->help_file(), kHelpTopic); }
+void TFormR::Button2Click() { open_help(); }

@@ -5,12 +5,14 @@
 // saves the state under a new name.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "initstate/cable_plot.h"
 #include "initstate/initial_state.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/edit.h"
+#include "platform/forms/field_table.h"
 #include "platform/forms/form.h"
 #include "platform/forms/string_grid.h"
 #include "platform/forms/image.h"
@@ -40,11 +42,6 @@ public:
 
     void FormCreate();
     void FormActivate();
-    void Edit1KeyPress(char32_t key);
-    void Edit2KeyPress(char32_t key);
-    void StringGrid1KeyPress(char32_t key);
-    void StringGrid2KeyPress(char32_t key);
-    void StringGrid3KeyPress(char32_t key);
     void StringGrid1SelectCell(int col, int row, bool& can_select);
     void StringGrid2SelectCell(int col, int row, bool& can_select);
     void Button1Click();
@@ -74,10 +71,7 @@ public:
 private:
     void move_highlight(Highlight to);
     void toggle_highlight();
-    bool read_control_points();
-    bool read_clamps();
-    bool read_girder_top();
-    void input_error(forms::Control& focus);
+    void apply_girder_top();
     void end_program();
     int hanger_count() const;
     int girder_count() const;
@@ -89,6 +83,10 @@ private:
     bool started_ = false;
     bool activated_ = false;
     Highlight highlighted_;
+    // The boxes and grids and the values they show. The girder-top grid is read into girder_x_ and
+    // girder_y_ (rows 1..) first, since its curve adjustment needs the whole grid.
+    forms::FieldTable fields_;
+    std::vector<double> girder_x_, girder_y_;
     kuvor::CablePicture picture_;
 };
 

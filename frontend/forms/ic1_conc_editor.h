@@ -1,9 +1,9 @@
 #pragma once
-// The concentrated-load row editor `TIC_form`: created at start with its size (it has no help);
-// its controls come with its own work.
-#include "platform/forms/form.h"
+// The concentrated-load row editor `TIC_form`: a load's location, force type, number (typed, 1..500),
+// position and magnitude.
+#include "frontend/forms/load_row_editor.h"
 
-class TIC_form : public forms::Form {
+class TIC_form : public LoadRowEditor<model::ConcTable> {
 public:
     TIC_form();
 };

@@ -1,9 +1,9 @@
 #pragma once
-// The distributed-load row editor `TID_form`: created at start with its size (it has no help);
-// its controls come with its own work.
-#include "platform/forms/form.h"
+// The distributed-load row editor `TID_form`: a load's location, direction, number (shown only), its start
+// and end positions and values.
+#include "frontend/forms/load_row_editor.h"
 
-class TID_form : public forms::Form {
+class TID_form : public LoadRowEditor<model::DistTable> {
 public:
     TID_form();
 };

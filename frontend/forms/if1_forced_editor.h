@@ -1,9 +1,9 @@
 #pragma once
-// The forced-displacement row editor `TIF_form`: created at start with its size (it has no help);
-// its controls come with its own work.
-#include "platform/forms/form.h"
+// The forced-displacement row editor `TIF_form`: a displacement's location, direction, number (typed,
+// 1..200), position and magnitude.
+#include "frontend/forms/load_row_editor.h"
 
-class TIF_form : public forms::Form {
+class TIF_form : public LoadRowEditor<model::ForcedTable> {
 public:
     TIF_form();
 };

@@ -1,9 +1,10 @@
 #pragma once
-// The temperature-load row editor `TIT_form`: created at start with its size (it has no help);
-// its controls come with its own work.
-#include "platform/forms/form.h"
+// The temperature-load row editor `TIT_form`: a band's location, number (shown only), start and end
+// positions and its four edge temperatures; for a stage with one uniform temperature difference, that value
+// alone.
+#include "frontend/forms/load_row_editor.h"
 
-class TIT_form : public forms::Form {
+class TIT_form : public LoadRowEditor<model::TempTable> {
 public:
     TIT_form();
 };

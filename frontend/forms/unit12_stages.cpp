@@ -12,7 +12,6 @@
 #include "frontend/forms/unit20_output_control.h"
 #include "frontend/model/project.h"
 #include "frontend/model/stages.h"
-#include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/input_check.h"
 
@@ -187,6 +186,6 @@ void TForm12::Button1Click()
     Form14->show_modal();
 }
 
-void TForm12::Button2Click() { forms::Application::current()->help(help_context()); }
+void TForm12::Button2Click() { open_help(); }
 
 void TForm12::Button3Click() { close(); }

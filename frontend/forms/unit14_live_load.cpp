@@ -8,9 +8,7 @@
 #include "frontend/forms/unit15_influence_editor.h"
 #include "frontend/model/marks.h"
 #include "frontend/model/project.h"
-#include "platform/forms/application.h"
 #include "platform/forms/input_check.h"
-#include "platform/text/numbers.h"
 
 TForm14* Form14 = nullptr;
 
@@ -33,8 +31,6 @@ std::string influence_content_text(int code)
 {
     return code_text(code, {"轴 力", "剪 力", "弯 矩", "水平位移", "垂直位移", "转 角"});
 }
-
-std::string shown(double v) { return text::format_general(v, 9); }
 
 } // namespace
 
@@ -95,6 +91,9 @@ TForm14::TForm14() : Form("TForm14")
     Button3.set_bounds(100, 500, 140, 36);
     Button2.set_bounds(320, 500, 140, 36);
     Button1.set_bounds(540, 500, 140, 36);
+    fields_.box(Edit1, [] { return &model::project().live.XX; });
+    for (const ValueBox& v : value_boxes())
+        fields_.box(this->*v.box, [&v] { return &(model::project().live.*v.value); }, forms::Format::general(9));
     FormCreate();
 
     OnActivate = [this] { FormActivate(); };
@@ -118,11 +117,8 @@ void TForm14::FormCreate()
 
 void TForm14::FormActivate()
 {
-    const LiveLoad& l = model::project().live;
-    Edit1.set_text(std::to_string(l.XX));
+    fields_.fill();
     init_grid1();
-    for (const ValueBox& v : value_boxes())
-        (this->*v.box).set_text(shown(l.*v.value));
     sel_row = 0;
     plot14();
 }
@@ -135,7 +131,7 @@ void TForm14::init_grid1()
     StringGrid1.set_fixed_rows(l.XX > 0 ? 1 : 0);
     for (int r = 1; r <= l.XX; ++r) {
         StringGrid1.set_cell_text(1, r, influence_location_text(l.LXXL1[r]));
-        StringGrid1.set_cell_text(2, r, shown(l.XXL[r]));
+        StringGrid1.set_cell_text(2, r, forms::Format::general(9).show(l.XXL[r]));
         StringGrid1.set_cell_text(3, r, influence_content_text(l.LXXL2[r]));
     }
 }
@@ -202,7 +198,7 @@ void TForm14::Button1Click()
     Form12->close();
 }
 
-void TForm14::Button2Click() { forms::Application::current()->help(help_context()); }
+void TForm14::Button2Click() { open_help(); }
 
 void TForm14::Button3Click()
 {

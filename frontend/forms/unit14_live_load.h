@@ -6,6 +6,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/edit.h"
+#include "platform/forms/field_table.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
@@ -59,6 +60,8 @@ public:
 private:
     // Switches the live-load record on or off by the count left, as the form is left.
     void leave();
+
+    forms::FieldTable fields_; // the count and the load values
 };
 
 extern TForm14* Form14;

@@ -4,8 +4,6 @@
 
 #include "frontend/forms/unit14_live_load.h"
 #include "frontend/model/project.h"
-#include "platform/forms/input_check.h"
-#include "platform/text/numbers.h"
 
 TForm15* Form15 = nullptr;
 
@@ -28,6 +26,7 @@ TForm15::TForm15() : Form("TForm15")
     Label2.set_bounds(40, 298, 50, 22);
     Edit2.set_bounds(96, 294, 130, 26);
     Button1.set_bounds(270, 290, 110, 34);
+    fields_.box(Edit2, [] { return &model::project().live.XXL[Form14->sel_row]; }, forms::Format::general(9));
     FormCreate();
 
     OnActivate = [this] { FormActivate(); };
@@ -43,14 +42,13 @@ void TForm15::FormActivate()
     location_.show(l.LXXL1[r]);
     content_.show(l.LXXL2[r]);
     Edit1.set_text(std::to_string(r));
-    Edit2.set_text(text::format_general(l.XXL[r], 9));
+    fields_.fill();
 }
 
 void TForm15::Button1Click()
 {
     // The position is checked before anything is stored, so a refused OK leaves the quantity whole.
-    const std::optional<double> position = forms::read_real(Edit2);
-    if (!position)
+    if (!fields_.read_whole())
         return;
     model::LiveLoad& l = model::project().live;
     const int r = Form14->sel_row;
@@ -59,7 +57,6 @@ void TForm15::Button1Click()
         l.LXXL1[r] = *code;
     if (const std::optional<int> code = content_.code())
         l.LXXL2[r] = *code;
-    l.XXL[r] = *position;
     model::state().data_changed = true;
     set_modal_result(forms::ModalResult::Ok);
 }

@@ -5,6 +5,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/edit.h"
+#include "platform/forms/field_table.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 
@@ -38,6 +39,7 @@ public:
     void Button1Click();
 
 private:
+    forms::FieldTable fields_; // the position
     forms::RadioCodes location_{{&RadioButton1, 1}, {&RadioButton2, 2}, {&RadioButton3, 3}, {&RadioButton4, 4},
                                 {&RadioButton5, 5}, {&RadioButton6, 6}, {&RadioButton7, 7}};
     forms::RadioCodes content_{{&RadioButton8, 1},  {&RadioButton9, 2},  {&RadioButton10, 3},

@@ -1,9 +1,9 @@
 #pragma once
-// The concentrated-load list `TForm16`: created at start with its size and help topic;
-// its controls come with its own work.
-#include "platform/forms/form.h"
+// The concentrated-load list `TForm16`: the stage's concentrated loads with two counts, the loads
+// (IC, the No of the last row) and the rows (NCLO: several rows may share a load number).
+#include "frontend/forms/load_list.h"
 
-class TForm16 : public forms::Form {
+class TForm16 : public LoadListForm<model::ConcTable> {
 public:
     TForm16();
 };

@@ -1,9 +1,13 @@
 #include "frontend/forms/unit17_forced_list.h"
 
+#include "frontend/forms/if1_forced_editor.h"
+
 TForm17* Form17 = nullptr;
 
-TForm17::TForm17() : Form("TForm17")
+TForm17::TForm17()
+    : LoadListForm(model::FORCED_DISPLACEMENT,
+                   {"TForm17", {{"Edit3", "Label3", model::FORCED_DISPLACEMENT.count_label, &model::Project::IF}},
+                    "StringGrid3", 1, true, 17})
 {
-    set_size(660, 500);
-    set_help_context(17);
+    editor = [] { return IF_form; };
 }

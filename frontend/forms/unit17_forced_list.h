@@ -1,9 +1,8 @@
 #pragma once
-// The forced-displacement list `TForm17`: created at start with its size and help topic;
-// its controls come with its own work.
-#include "platform/forms/form.h"
+// The forced-displacement list `TForm17`: the stage's forced displacements (count IF).
+#include "frontend/forms/load_list.h"
 
-class TForm17 : public forms::Form {
+class TForm17 : public LoadListForm<model::ForcedTable> {
 public:
     TForm17();
 };

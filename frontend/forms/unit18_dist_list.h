@@ -1,9 +1,8 @@
 #pragma once
-// The distributed-load list `TForm18`: created at start with its size and help topic;
-// its controls come with its own work.
-#include "platform/forms/form.h"
+// The distributed-load list `TForm18`: the stage's distributed loads (count ID).
+#include "frontend/forms/load_list.h"
 
-class TForm18 : public forms::Form {
+class TForm18 : public LoadListForm<model::DistTable> {
 public:
     TForm18();
 };

@@ -1,9 +1,9 @@
 #pragma once
-// The temperature-load list `TForm19`: created at start with its size and help topic;
-// its controls come with its own work.
-#include "platform/forms/form.h"
+// The temperature-load list `TForm19`: the stage's temperature loads (count IT; -1 is one uniform
+// temperature difference for the whole stage, shown as one line).
+#include "frontend/forms/load_list.h"
 
-class TForm19 : public forms::Form {
+class TForm19 : public LoadListForm<model::TempTable> {
 public:
     TForm19();
 };

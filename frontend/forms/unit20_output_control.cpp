@@ -5,7 +5,6 @@
 
 #include "frontend/model/project.h"
 #include "frontend/model/stages.h"
-#include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 
 TForm20* Form20 = nullptr;
@@ -63,4 +62,4 @@ void TForm20::Button1Click()
     set_modal_result(forms::ModalResult::Ok);
 }
 
-void TForm20::Button2Click() { forms::Application::current()->help(help_context()); }
+void TForm20::Button2Click() { open_help(); }

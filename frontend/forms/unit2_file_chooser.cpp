@@ -2,11 +2,10 @@
 
 #include "frontend/forms/unit1_splash.h"
 #include "frontend/forms/unit3_main_control.h"
-#include "frontend/model/elevation.h"
+#include "bridge/elevation.h"
 #include "frontend/model/project.h"
 #include "frontend/model/project_file.h"
 #include "platform/base/errors.h"
-#include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keys.h"
 #include "platform/text/encoding.h"
@@ -67,7 +66,7 @@ void TForm2::FileListBox1KeyDown(int& key)
         open_file();
 }
 
-void TForm2::Button1Click() { forms::Application::current()->help(2); }
+void TForm2::Button1Click() { open_help(); }
 
 void TForm2::Button3Click()
 {
@@ -82,8 +81,11 @@ bool TForm2::pick_file()
     if (index < 0)
         return false;
     model::CrossFormState& state = model::state();
-    const std::string item = text::utf8_to_gbk(FileListBox1.item(index));
-    state.project_name = text::gbk_to_utf8(text::gbk_cut(item, model::kProjectNameLength));
+    const std::string listed = FileListBox1.item(index);
+    const std::string item = text::utf8_to_gbk(listed);
+    // A name GBK cannot hold is kept as it is listed: turned into GBK it would name no file.
+    state.project_name =
+        text::gbk_holds(listed) ? text::gbk_to_utf8(text::gbk_cut(item, model::kProjectNameLength)) : listed;
     // A longer name is reported missing without opening anything: its first 24 characters could name
     // another file.
     if (item.size() > std::size_t(model::kProjectNameLength)) {
@@ -96,7 +98,7 @@ bool TForm2::pick_file()
         forms::message_dlg(" 该 文 件 不 存 在 !", forms::Icon::Warning, forms::Ok);
         return false;
     }
-    model::draw_preview(Image1.canvas(), model::project());
+    bridge::draw_preview(Image1.canvas(), model::project());
     Label4.set_caption(model::project().title);
     Label5.set_caption(model::project().user_name);
     return true;

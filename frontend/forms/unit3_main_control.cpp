@@ -1,6 +1,7 @@
 #include "frontend/forms/unit3_main_control.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "frontend/forms/unit1_splash.h"
 #include "frontend/forms/unit12_stages.h"
@@ -8,40 +9,22 @@
 #include "frontend/forms/unit4_structure_menu.h"
 #include "frontend/model/project.h"
 #include "frontend/model/project_file.h"
-#include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/input_check.h"
+#include "platform/forms/save_road.h"
 #include "platform/launch/launch.h"
 #include "platform/text/encoding.h"
-#include "platform/text/files.h"
+#include "platform/text/handoff.h"
 
 TForm3* Form3 = nullptr;
-
-namespace {
-
-// A name in the working directory as it is there, when a file of that name exists whatever the case
-// of its letters; otherwise the name itself.
-std::filesystem::path existing_or_new(const std::string& name)
-{
-    if (name.find('/') == std::string::npos)
-        if (auto found = text::find_file_nocase(".", name))
-            return *found;
-    return name;
-}
-
-bool file_exists(const std::string& name)
-{
-    if (name.find('/') == std::string::npos)
-        return text::find_file_nocase(".", name).has_value();
-    std::error_code ec;
-    return std::filesystem::exists(name, ec);
-}
-
-} // namespace
 
 TForm3::TForm3() : Form("TForm3")
 {
     set_size(742, 546);
     set_help_context(3);
+    fields_.box(Edit1, [] { return &model::project().title; })
+        .box(Edit2, [] { return &model::project().user_org; })
+        .box(Edit3, [] { return &model::project().user_name; });
     Panel1.set_bounds(0, 0, 742, 45);
     Label1.set_bounds(290, 10, 200, 24);
     Label1.set_font({"宋体", 19, true, forms::color::Navy});
@@ -64,8 +47,7 @@ TForm3::TForm3() : Form("TForm3")
     Button11.set_bounds(500, 470, 140, 36);
 
     OnActivate = [this] { FormActivate(); };
-    for (forms::Edit* e : {&Edit1, &Edit2, &Edit3})
-        e->OnKeyPress = [this](char32_t key) { EditKeyPress(key); };
+    forms::watch_changes(model::state().data_changed, {&Edit1, &Edit2, &Edit3});
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
     Button3.OnClick = [this] { Button3Click(); };
@@ -84,9 +66,7 @@ void TForm3::FormActivate() { init_form3(); }
 void TForm3::init_form3()
 {
     const model::Project& p = model::project();
-    Edit1.set_text(p.title);
-    Edit2.set_text(p.user_org);
-    Edit3.set_text(p.user_name);
+    fields_.fill();
     if (p.NSPAN == 1)
         RadioButton1.set_checked(true);
     else if (p.NSPAN == 3)
@@ -95,15 +75,11 @@ void TForm3::init_form3()
         RadioButton3.set_checked(true);
 }
 
-void TForm3::EditKeyPress(char32_t) { model::state().data_changed = true; }
-
 void TForm3::check_form3()
 {
     model::Project& p = model::project();
     model::CrossFormState& state = model::state();
-    p.title = Edit1.text();
-    p.user_org = Edit2.text();
-    p.user_name = Edit3.text();
+    fields_.read(); // texts always read
     if (RadioButton1.checked())
         last_type_ = 1;
     else if (RadioButton2.checked())
@@ -118,36 +94,38 @@ void TForm3::check_form3()
 int TForm3::befor_save()
 {
     check_form3();
-    if (!model::state().data_changed)
+    if (!model::state().data_changed || !forms::ask_to_save())
         return 0;
-    if (forms::message_dlg(" 是 否 存 贮 ?", forms::Icon::Information, forms::YesNo) == forms::ModalResult::No)
-        return 0;
-    std::string name = model::state().project_name;
-    if (!forms::input_query(" 提 示 框 ", "存 贮 到 文 件(.kuv):", name))
-        return 1;
-    if (name.empty()) {
-        forms::message_dlg("未 输 入 文 件 名 !", forms::Icon::Warning, forms::Ok);
-        return 1;
-    }
-    if (name.find('.') == std::string::npos)
-        name += ".kuv";
+    forms::SaveAs how{"kuv", model::state().project_name};
     // The file chooser opens names of at most 24 characters: a longer one could never be opened again.
-    if (text::utf8_to_gbk(name).size() > std::size_t(model::kProjectNameLength)) {
-        forms::message_dlg("文 件 名 不 能 超 过 24 个 字 符 !", forms::Icon::Warning, forms::Ok);
-        return 1;
-    }
-    // Only an explicit Yes overwrites: a box closed by its frame writes nothing.
-    if (file_exists(name) &&
-        forms::message_dlg(name + " 已 存 在,是 否 覆 盖 ?", forms::Icon::Information, forms::YesNo) !=
-            forms::ModalResult::Yes)
-        return 1;
-    model::write_project(model::project(), existing_or_new(name));
-    return 0;
+    how.refuse = [](const std::string& name) -> std::optional<std::string> {
+        if (text::utf8_to_gbk(name).size() > std::size_t(model::kProjectNameLength))
+            return "文 件 名 不 能 超 过 24 个 字 符 !";
+        return std::nullopt;
+    };
+    return forms::save_as(how, [](const std::filesystem::path& file) { model::write_project(model::project(), file); })
+               ? 0
+               : 1;
 }
 
-void TForm3::write_handoff()
+bool TForm3::write_handoff()
 {
-    text::write_file_safely(existing_or_new("kuvow.dat"), text::utf8_to_gbk(model::state().project_name) + "\r\n");
+    const std::string& name = model::state().project_name;
+    // A name turned into "?" would hand on a file that is not there: the start is refused instead.
+    if (!text::gbk_holds(name)) {
+        forms::message_dlg("文 件 名 " + name + " 含 有 GBK 以 外 的 字 符 ,不 能 写 入 " +
+                               std::string(text::kHandoffFile) + " !",
+                           forms::Icon::Warning, forms::Ok);
+        return false;
+    }
+    text::write_handoff(text::utf8_to_gbk(name));
+    return true;
+}
+
+void TForm3::start_on_project(const char* program, int show_state)
+{
+    if (write_handoff())
+        launch::start(program, show_state);
 }
 
 void TForm3::Button1Click()
@@ -168,37 +146,17 @@ void TForm3::Button3Click()
 {
     // Saves what the model holds: the boxes are not read back first.
     model::write_project(model::project(), model::state().project_name);
-    write_handoff();
-    launch::start("kuvoq.exe", launch::kMaximized);
+    start_on_project("kuvoq.exe", launch::kMaximized);
 }
 
-void TForm3::Button6Click()
-{
-    write_handoff();
-    launch::start("kuvon.exe", launch::kMaximized);
-}
-
-void TForm3::Button4Click()
-{
-    write_handoff();
-    launch::start("kuvop.exe", launch::kMaximized);
-}
-
-void TForm3::Button7Click()
-{
-    write_handoff();
-    launch::start("kuvoh.exe", launch::kMaximized);
-}
-
-void TForm3::Button8Click()
-{
-    write_handoff();
-    launch::start("KUVOR.exe", launch::kNormal);
-}
+void TForm3::Button6Click() { start_on_project("kuvon.exe", launch::kMaximized); }
+void TForm3::Button4Click() { start_on_project("kuvop.exe", launch::kMaximized); }
+void TForm3::Button7Click() { start_on_project("kuvoh.exe", launch::kMaximized); }
+void TForm3::Button8Click() { start_on_project("KUVOR.exe", launch::kNormal); }
 
 void TForm3::Button5Click() { launch::start("write kuvow.out", launch::kMaximized); }
 
-void TForm3::Button9Click() { forms::Application::current()->help(3); }
+void TForm3::Button9Click() { open_help(); }
 
 void TForm3::Button10Click()
 {

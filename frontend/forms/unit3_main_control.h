@@ -5,8 +5,10 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/edit.h"
+#include "platform/forms/field_table.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
+#include "platform/launch/launch.h"
 
 class TForm3 : public forms::Form {
 public:
@@ -39,7 +41,6 @@ public:
 
     void FormActivate();
     void init_form3();
-    void EditKeyPress(char32_t key);
     void check_form3();
     // 0: go on; 1: stay on the form.
     int befor_save();
@@ -56,8 +57,13 @@ public:
     void Button11Click();
 
 private:
-    // Writes the hand-off file kuvow.dat: the project file's name and CR LF.
-    void write_handoff();
+    // Writes the open project file's name into the hand-off file; false, after a warning, when the name
+    // cannot be written there.
+    bool write_handoff();
+    // Starts a program on the open project through the hand-off file.
+    void start_on_project(const char* program, int show_state);
+    // The three text boxes and the project's texts they show.
+    forms::FieldTable fields_;
     // The structure type check_form3 took last from the radio buttons.
     int last_type_ = 0;
 };

@@ -7,7 +7,6 @@
 #include "frontend/forms/unit8_towers.h"
 #include "frontend/forms/unit9_girder.h"
 #include "frontend/model/project.h"
-#include "platform/forms/application.h"
 
 TForm4* Form4 = nullptr;
 
@@ -54,4 +53,4 @@ void TForm4::Button2Click() { show_with_name(Form7); }
 void TForm4::Button6Click() { show_with_name(Form9); }
 void TForm4::Button7Click() { show_with_name(Form11); }
 void TForm4::Button4Click() { close(); }
-void TForm4::Button9Click() { forms::Application::current()->help(4); }
+void TForm4::Button9Click() { open_help(); }

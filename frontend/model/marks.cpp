@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-#include "pixel_drawing.h"
+#include "bridge/pixel_drawing.h"
 
 namespace model {
+
+using namespace bridge;
 
 using canvas::Brush;
 using canvas::Pen;

@@ -2,9 +2,12 @@
 // The marks that the load sketches draw over the elevation outline for the marked row of their list:
 // where a load acts and in which sense. Every mark starts and ends with a black pen of width 1 and a
 // solid white brush; a row whose point is not on its member draws nothing.
-#include "frontend/model/elevation.h"
+#include "bridge/elevation.h"
+#include "frontend/model/load_kinds.h"
 
 namespace model {
+
+using bridge::ElevationMap;
 
 // The point (x, z) of the elevation for a location code (1 main cable, 2 girder, 3 main tower 1,
 // 4 main tower 2) and a position (an x on the cable or girder, an elevation on a tower). False, with
@@ -24,8 +27,8 @@ void arrow(canvas::Canvas& c, int x, int y, int sign, int code);
 // white again afterwards.
 void img_rect(canvas::Canvas& c, int x1, int y1, int x2, int y2, int k1, int k2);
 
-// The four load lists and their tables p.conc, p.forced, p.dist and p.temp.
-enum class LoadList { Concentrated, ForcedDisplacement, Distributed, Temperature };
+// Each of the four load lists shows one load kind and its table p.conc, p.forced, p.dist or p.temp.
+using LoadList = LoadKind;
 
 // The mark of row `row` of `stage` in a load list over an outline drawn with the map m. Row 0 is no
 // row; a row or stage beyond its table raises RangeError.

@@ -1,12 +1,11 @@
 #pragma once
 // The project file (.kuv): the whole project as CR LF text in GBK, which is at the same time the input
 // deck of the static analysis. One writer and one reader; the structure part (everything up to the
-// girder support bars) has a function of its own, which the initial-state program reads too.
+// girder support bars) is read and written by bridge/structure_file.h, the stages' load tables as
+// load_kinds.h describes them.
 #include <filesystem>
 #include <string>
 
-#include "platform/text/lines.h"
-#include "platform/text/token_reader.h"
 #include "project.h"
 
 namespace model {
@@ -23,10 +22,6 @@ std::string project_file_text(const Project& p);
 // Checks the model, then writes the file safely (a temporary file renamed over the old one), so a
 // refused or failed save leaves the earlier file as it was. Raises kuvo::RunError / kuvo::InOutError.
 void write_project(const Project& p, const std::filesystem::path& file);
-
-// Items 1 to 44: the strings, header, saddles, cable, towers, girder, hangers and support bars.
-void write_project_structure(const Project& p, text::LineWriter& out);
-void read_project_structure(Project& p, text::TokenReader& in);
 
 // Fills the model from a project file. Raises kuvo::InOutError when the file cannot be read, and
 // "Invalid numeric input" or "Range check error" on a bad file, leaving the model as far as it got.

@@ -80,7 +80,7 @@ private:
             return false;
         for (Form* form : app->forms())
             if (form->window() == widget->window() && form->help_context() != 0) {
-                app->help(form->help_context());
+                form->open_help();
                 return true;
             }
         return false;
@@ -140,11 +140,18 @@ void Application::unregister_form(Form* form)
     modal_stack_.erase(std::remove(modal_stack_.begin(), modal_stack_.end(), form), modal_stack_.end());
 }
 
+void Application::push_modal(Form* form)
+{
+    modal_stack_.push_back(form);
+    help_window_follow_modal_forms();
+}
+
 void Application::pop_modal(Form* form)
 {
     auto it = std::find(modal_stack_.begin(), modal_stack_.end(), form);
     if (it != modal_stack_.end())
         modal_stack_.erase(it);
+    help_window_follow_modal_forms();
 }
 
 Form* Application::find_form(std::string_view class_name) const

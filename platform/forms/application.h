@@ -77,7 +77,7 @@ private:
     void adopt(std::unique_ptr<Form> form);
     void register_form(Form* form);
     void unregister_form(Form* form);
-    void push_modal(Form* form) { modal_stack_.push_back(form); }
+    void push_modal(Form* form);
     void pop_modal(Form* form);
 
     std::unique_ptr<QApplication> qt_;

@@ -59,7 +59,9 @@ private:
 // the code of the checked button, nothing when none is checked.
 class RadioCodes {
 public:
+    RadioCodes() = default;
     RadioCodes(std::initializer_list<std::pair<RadioButton*, int>> buttons) : buttons_(buttons) {}
+    void add(RadioButton* button, int code) { buttons_.emplace_back(button, code); }
     void show(int code) const;
     std::optional<int> code() const;
 

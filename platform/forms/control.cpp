@@ -23,6 +23,9 @@ std::unordered_map<const QWidget*, Control*>& registry()
 int exit_depth = 0;
 // An exit was refused and the focus has not yet gone back: a click under way is to be dropped.
 bool refusal_pending = false;
+// The focus is going back after a refused exit: the control that held it meanwhile was never really
+// entered, so it is not left either.
+bool returning_focus = false;
 
 } // namespace
 
@@ -61,8 +64,11 @@ void Control::set_focus()
         QPointer<QWidget> w = target;
         QTimer::singleShot(0, qApp, [w] {
             refusal_pending = false;
-            if (w)
-                w->setFocus(Qt::OtherFocusReason);
+            if (!w)
+                return;
+            returning_focus = true;
+            w->setFocus(Qt::OtherFocusReason);
+            returning_focus = false;
         });
         return;
     }
@@ -104,7 +110,7 @@ void Control::focus_entered()
 
 void Control::focus_left()
 {
-    if (!OnExit)
+    if (!OnExit || returning_focus)
         return;
     ++exit_depth;
     Application::guarded(OnExit);

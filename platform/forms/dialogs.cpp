@@ -7,8 +7,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 #include "platform/forms/application.h"
+#include "platform/forms/form.h"
 
 namespace forms {
 
@@ -23,22 +25,29 @@ QWidget* dialog_parent()
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-// Qt answers a box closed by its frame or by Escape with one of its buttons (No for Yes/No). Here
-// Escape closes the box as the frame does, and only a button really clicked is an answer.
-class MessageBox : public QMessageBox {
+// A window that Escape closes as its frame does.
+template <typename Window>
+class ClosedByEscape : public Window {
 public:
-    using QMessageBox::QMessageBox;
+    using Window::Window;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->matches(QKeySequence::Cancel)) {
-            close();
+            this->close();
             return;
         }
-        QMessageBox::keyPressEvent(event);
+        Window::keyPressEvent(event);
     }
 };
+
+// Qt answers a box closed by its frame or by Escape with one of its buttons (No for Yes/No). Here
+// Escape closes the box as the frame does, and only a button really clicked is an answer.
+using MessageBox = ClosedByEscape<QMessageBox>;
+
+// The help window: a window of its own.
+using HelpWindow = ClosedByEscape<QLabel>;
 
 // The real dialogs.
 class QtDialogs : public DialogHandler {
@@ -102,7 +111,7 @@ public:
             return;
         }
         if (!window_) {
-            window_ = new QLabel;
+            window_ = new HelpWindow; // deleted when closed, or by release()
             window_->setAttribute(Qt::WA_DeleteOnClose);
             window_->setMinimumSize(320, 120);
             window_->setAlignment(Qt::AlignCenter);
@@ -110,7 +119,19 @@ public:
         window_->setWindowTitle(qs(file));
         window_->setText(QString("%1\n%2").arg(qs(file)).arg(topic));
         window_->show();
+        follow_modal_forms();
         window_->raise();
+    }
+
+    // A modal form blocks every window but its own transient children: the help window is made one of
+    // the form on top of the modal stack, so the user can close it at any time without closing a form.
+    void follow_modal_forms()
+    {
+        if (!window_ || !window_->windowHandle())
+            return;
+        Application* app = Application::current();
+        Form* top = app && !app->modal_stack().empty() ? app->modal_stack().back() : nullptr;
+        window_->windowHandle()->setTransientParent(top ? top->window()->windowHandle() : nullptr);
     }
 
     void beep() override { QApplication::beep(); }
@@ -118,7 +139,7 @@ public:
     void release() { delete window_.data(); }
 
 private:
-    QPointer<QLabel> window_;
+    QPointer<HelpWindow> window_;
 };
 
 QtDialogs& qt_dialogs()
@@ -178,5 +199,7 @@ void help_close() { dialog_handler().help(std::string(), 0); }
 void beep() { dialog_handler().beep(); }
 
 void release_help_window() { qt_dialogs().release(); }
+
+void help_window_follow_modal_forms() { qt_dialogs().follow_modal_forms(); }
 
 } // namespace forms

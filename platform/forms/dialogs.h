@@ -61,4 +61,8 @@ void beep();
 // Closes the real help window for good (the application does this at its end).
 void release_help_window();
 
+// Keeps the real help window open to the user above the modal form on top; the application calls it
+// whenever a modal form comes or goes.
+void help_window_follow_modal_forms();
+
 } // namespace forms

@@ -288,7 +288,7 @@ void FileListBox::update()
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code type_ec;
         const std::string name = it->path().filename().string();
-        if (!name.empty() && name[0] != '.' && it->is_regular_file(type_ec) && matches(name, mask_))
+        if (it->is_regular_file(type_ec) && matches(name, mask_))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {

@@ -137,7 +137,10 @@ ModalResult Form::show_modal()
     close_pending_ = false;
     if (below && below->isVisible())
         Application::give_back_focus(below);
-    return modal_result_ == ModalResult::None ? ModalResult::Cancel : modal_result_;
+    const ModalResult result = modal_result_ == ModalResult::None ? ModalResult::Cancel : modal_result_;
+    if (OnClose)
+        Application::guarded([&] { OnClose(result); });
+    return result;
 }
 
 void Form::set_modal_result(ModalResult result)
@@ -152,6 +155,8 @@ void Form::set_modal_result(ModalResult result)
         hide();
     }
 }
+
+void Form::open_help() const { Application::current()->help(help_context_); }
 
 void Form::close()
 {

@@ -43,6 +43,8 @@ public:
     // The help topic that F1 and the form's help button open; 0 for none.
     void set_help_context(int topic) { help_context_ = topic; }
     int help_context() const { return help_context_; }
+    // Opens the application's help file at the form's own topic (what its help button and F1 do).
+    void open_help() const;
 
     // Shows the form modally; returns when it closes, with Ok or Cancel.
     ModalResult show_modal();
@@ -62,6 +64,8 @@ public:
     // Runs once, right after all forms' constructors are done with this one (the creation handler).
     std::function<void()> OnCreate;
     std::function<void()> OnActivate;
+    // Runs as a modal showing ends, with the result it ends with (Cancel when closed by the frame).
+    std::function<void(ModalResult result)> OnClose;
     // A click on the form itself (not on a control that takes clicks).
     std::function<void()> OnClick;
     // A key pressed while the form itself, not one of its controls, has the keyboard.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/gwin/dialog.h"
+#include "platform/gwin/message_style.h"
 #include "platform/gwin/window.h"
 #include "platform/text/encoding.h"
 
@@ -97,8 +98,7 @@ int HeadlessHost::message_box(const MessageBoxRequest& box)
     if (a.kind != ScriptAction::Kind::answer)
         throw ScriptError("a message box waits for an answer, the script has " + describe(a) + " (script line " +
                           std::to_string(a.source_line) + "); the box says " + in_quotes(box.text));
-    bool has_cancel = (box.style & 0xF) == 1 || (box.style & 0xF) == 3;
-    if (a.text == "Cancel" && !has_cancel)
+    if (a.text == "Cancel" && !decode_message_style(box.style).has_cancel)
         throw ScriptError("the message box has no Cancel button (script line " + std::to_string(a.source_line) + ")");
     log(describe(a));
     return a.text == "OK" ? ANSWER_OK : ANSWER_CANCEL;

@@ -35,6 +35,8 @@ public:
     virtual int message_box(const MessageBoxRequest& box) = 0;
     virtual int run_dialog(Dialog& dialog) = 0; // returns when the dialog has ended
     virtual double clock() = 0;            // seconds
+    // Waits this long without using the processor; a back end whose clock does not wait returns at once.
+    virtual void sleep(double /*seconds*/) {}
 
     // Notices: a text drawn into the picture (pixel position of its corner, rotation) and a text written
     // to the window's text output; the picture has changed.

@@ -20,13 +20,15 @@ QString from_utf8(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
-QtDialog::QtDialog(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog)
+QtDialog::QtDialog(const Dialog& dialog, QWidget* parent, std::function<void(UserAction)> send)
+    : QDialog(parent), send_(std::move(send))
 {
     using Kind = DialogControl::Kind;
     const DialogTemplate& t = dialog.layout();
     setWindowTitle(from_utf8(t.caption));
     setFixedSize(t.width * unit, t.height * unit);
-    // Group boxes first, so that the controls inside them stay on top.
+    // Group boxes first, so that the controls inside them stay on top. The widgets are owned by the
+    // dialog, their Qt parent.
     for (int pass = 0; pass < 2; ++pass) {
         for (const DialogControl& c : t.controls) {
             if ((c.kind == Kind::group_box) != (pass == 0))
@@ -43,7 +45,7 @@ QtDialog::QtDialog(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(d
             case Kind::edit: {
                 auto* e = new QLineEdit(from_gbk(dialog.text(id)), this);
                 connect(e, &QLineEdit::textEdited, this, [this, id](const QString& s) {
-                    user_action([&] { dialog_.user_edit(id, text::utf8_to_gbk(s.toStdString())); });
+                    send_([id, gbk = text::utf8_to_gbk(s.toStdString())](Dialog& d) { d.user_edit(id, gbk); });
                 });
                 w = e;
                 break;
@@ -53,7 +55,7 @@ QtDialog::QtDialog(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(d
                 r->setAutoExclusive(false); // the dialog keeps the group's checks
                 r->setChecked(dialog.checked(id));
                 connect(r, &QRadioButton::clicked, this, [this, id] {
-                    user_action([&] { dialog_.user_click(id); });
+                    send_([id](Dialog& d) { d.user_click(id); });
                 });
                 w = r;
                 break;
@@ -64,7 +66,7 @@ QtDialog::QtDialog(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(d
                 b->setDefault(c.kind == Kind::default_button);
                 b->setAutoDefault(false);
                 connect(b, &QPushButton::clicked, this, [this, id] {
-                    user_action([&] { dialog_.user_click(id); });
+                    send_([id](Dialog& d) { d.user_click(id); });
                 });
                 w = b;
                 break;
@@ -75,10 +77,7 @@ QtDialog::QtDialog(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(d
                 widgets_[id] = w;
         }
     }
-    dialog_.OnProgramChange = [this](int id) { show_state(id); };
 }
-
-QtDialog::~QtDialog() { dialog_.OnProgramChange = nullptr; }
 
 QWidget* QtDialog::control_widget(int id) const
 {
@@ -86,38 +85,27 @@ QWidget* QtDialog::control_widget(int id) const
     return it == widgets_.end() ? nullptr : it->second;
 }
 
-void QtDialog::show_state(int id)
+void QtDialog::show(const std::map<int, ControlState>& states)
+{
+    for (const auto& [id, state] : states)
+        show_state(id, state);
+}
+
+void QtDialog::show_state(int id, const ControlState& state)
 {
     QWidget* w = control_widget(id);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         QSignalBlocker block(e);
-        e->setText(from_gbk(dialog_.text(id)));
+        e->setText(from_gbk(state.text));
     } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
         QSignalBlocker block(r);
-        r->setChecked(dialog_.checked(id));
+        r->setChecked(state.checked);
     }
-}
-
-void QtDialog::user_action(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (...) {
-        error_ = std::current_exception();
-        done(0);
-        return;
-    }
-    // A radio button click may have unchecked the others; Qt's own toggle is put right here.
-    for (auto& [id, w] : widgets_)
-        if (qobject_cast<QRadioButton*>(w))
-            show_state(id);
-    if (dialog_.ended())
-        done(dialog_.result());
 }
 
 void QtDialog::reject()
 {
-    user_action([&] { dialog_.user_click(ID_CANCEL); });
+    send_([](Dialog& d) { d.user_click(ID_CANCEL); });
 }
 
 } // namespace gwin

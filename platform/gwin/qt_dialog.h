@@ -1,10 +1,11 @@
 #pragma once
 // A dialog of the dialog module shown with Qt widgets, placed from its template (a dialog unit is two
-// pixels each way). What the user does goes to the Dialog, which runs the callbacks; what the program
-// changes comes back through Dialog::OnProgramChange.
-#include <exception>
+// pixels each way). The widgets live on the window's thread, the Dialog on the main routine's thread:
+// what the user does is handed as an action to `send`, which runs it on the routine's thread (there the
+// Dialog runs the callbacks), and what the Dialog then holds comes back through show().
 #include <functional>
 #include <map>
+#include <string>
 
 #include <QDialog>
 
@@ -14,25 +15,32 @@ class QWidget;
 
 namespace gwin {
 
+// The state of one control as the widgets show it.
+struct ControlState {
+    std::string text; // GBK (edit boxes)
+    bool checked = false; // radio buttons
+};
+
 class QtDialog : public QDialog {
 public:
-    QtDialog(Dialog& dialog, QWidget* parent);
-    ~QtDialog() override;
+    using UserAction = std::function<void(Dialog&)>;
+
+    // Built while the routine's thread waits, so the dialog's state is read here once.
+    QtDialog(const Dialog& dialog, QWidget* parent, std::function<void(UserAction)> send);
 
     // The widget of a control, for tests that act on it.
     QWidget* control_widget(int id) const;
 
+    // Shows the given states without running any callback.
+    void show(const std::map<int, ControlState>& states);
+    using QDialog::show;
+
     void reject() override; // Esc and the close box: the Cancel command
 
-    // An error raised by a callback: it ends the dialog and is raised again on the program's thread.
-    std::exception_ptr callback_error() const { return error_; }
-
 private:
-    void user_action(const std::function<void()>& action);
-    void show_state(int id);
-    Dialog& dialog_;
+    void show_state(int id, const ControlState& state);
+    std::function<void(UserAction)> send_;
     std::map<int, QWidget*> widgets_;
-    std::exception_ptr error_;
 };
 
 } // namespace gwin

@@ -1,6 +1,10 @@
 #include "qt_window.h"
 
+#include <cmath>
+
 #include <chrono>
+#include <map>
+#include <set>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,7 +14,7 @@
 #include <QPainter>
 
 #include "platform/base/errors.h"
-#include "platform/gwin/qt_dialog.h"
+#include "platform/gwin/message_style.h"
 #include "platform/text/encoding.h"
 
 namespace gwin {
@@ -77,8 +81,8 @@ private:
     WindowRun& run_;
 };
 
-WindowRun::WindowRun(std::string title, std::function<void(Window&)> main_routine, int width, int height)
-    : title_(std::move(title)), main_routine_(std::move(main_routine)),
+WindowRun::WindowRun(ProgramTexts texts, std::function<void(Window&)> main_routine, int width, int height)
+    : texts_(std::move(texts)), main_routine_(std::move(main_routine)),
       window_(std::make_unique<Window>(*this, width, height))
 {
 }
@@ -99,15 +103,14 @@ WindowRun::~WindowRun()
         }
         thread_.join();
     }
-    delete view_;
 }
 
-QWidget* WindowRun::widget() const { return view_; }
+QWidget* WindowRun::widget() const { return view_.get(); }
 
 void WindowRun::start(bool maximized)
 {
-    view_ = new View(*this);
-    view_->setWindowTitle(QString::fromStdString(title_));
+    view_ = std::make_unique<View>(*this);
+    view_->setWindowTitle(QString::fromStdString(texts_.title));
     view_->resize(window_->width(), window_->height());
     if (maximized)
         view_->showMaximized();
@@ -120,7 +123,7 @@ void WindowRun::start(bool maximized)
 void WindowRun::main_thread_body()
 {
     std::string failure;
-    int code = 0;
+    int code = EXIT_NORMAL;
     try {
         main_routine_(*window_);
     } catch (const Stopped& s) {
@@ -130,11 +133,11 @@ void WindowRun::main_thread_body()
         code = f.exit_code;
     } catch (const std::exception& e) {
         failure = e.what();
-        code = 2;
+        code = EXIT_FAILED;
     }
     exit_code_ = code;
     finished_ = true;
-    QMetaObject::invokeMethod(view_, [this, failure] { after_main_routine(failure); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(view_.get(), [this, failure] { after_main_routine(failure); }, Qt::QueuedConnection);
 }
 
 void WindowRun::after_main_routine(const std::string& failure)
@@ -150,8 +153,8 @@ void WindowRun::after_main_routine(const std::string& failure)
         return;
     }
     if (!failure.empty()) {
-        QMessageBox box(QMessageBox::Critical, QString::fromUtf8("操作提示"), QString::fromStdString(failure),
-                        QMessageBox::Ok, view_);
+        QMessageBox box(QMessageBox::Critical, QString::fromStdString(texts_.failure_caption),
+                        QString::fromStdString(failure), QMessageBox::Ok, view_.get());
         box.exec();
     }
 }
@@ -160,14 +163,14 @@ void WindowRun::throw_if_closed()
 {
     std::lock_guard lock(mutex_);
     if (closed_)
-        throw Stopped{0};
+        throw Stopped{EXIT_NORMAL};
 }
 
 std::string WindowRun::read_line()
 {
     std::unique_lock lock(mutex_);
     if (closed_)
-        throw Stopped{0};
+        throw Stopped{EXIT_NORMAL};
     line_.reset();
     typed_.clear();
     waiting_ = Waiting::line;
@@ -177,7 +180,7 @@ std::string WindowRun::read_line()
     wake_.wait(lock, [this] { return line_.has_value() || closed_; });
     waiting_ = Waiting::nothing;
     if (closed_)
-        throw Stopped{0};
+        throw Stopped{EXIT_NORMAL};
     std::string line = text::utf8_to_gbk(*line_);
     lock.unlock();
     picture_changed();
@@ -188,13 +191,13 @@ MouseEvent WindowRun::wait_mouse()
 {
     std::unique_lock lock(mutex_);
     if (closed_)
-        throw Stopped{0};
+        throw Stopped{EXIT_NORMAL};
     mouse_.reset();
     waiting_ = Waiting::mouse;
     wake_.wait(lock, [this] { return mouse_.has_value() || closed_; });
     waiting_ = Waiting::nothing;
     if (closed_)
-        throw Stopped{0};
+        throw Stopped{EXIT_NORMAL};
     return *mouse_;
 }
 
@@ -202,17 +205,18 @@ namespace {
 
 int show_message_box(const MessageBoxRequest& r, QWidget* parent)
 {
+    const MessageBoxLook look = decode_message_style(r.style);
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    switch (r.style & 0xF0) {
-    case 0x10: icon = QMessageBox::Critical; break;
-    case 0x20: icon = QMessageBox::Question; break;
-    case 0x30: icon = QMessageBox::Warning; break;
-    case 0x40: icon = QMessageBox::Information; break;
+    switch (look.icon) {
+    case MessageBoxLook::Icon::none: break;
+    case MessageBoxLook::Icon::stop: icon = QMessageBox::Critical; break;
+    case MessageBoxLook::Icon::question: icon = QMessageBox::Question; break;
+    case MessageBoxLook::Icon::exclamation: icon = QMessageBox::Warning; break;
+    case MessageBoxLook::Icon::information: icon = QMessageBox::Information; break;
     }
-    bool ok_cancel = (r.style & 0xF) == 1;
     QMessageBox box(icon, QString::fromStdString(text::gbk_to_utf8(r.caption)),
                     QString::fromStdString(text::gbk_to_utf8(r.text)),
-                    ok_cancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent);
+                    look.has_cancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent);
     return box.exec() == QMessageBox::Cancel ? ANSWER_CANCEL : ANSWER_OK;
 }
 
@@ -223,7 +227,8 @@ int WindowRun::message_box(const MessageBoxRequest& box)
     throw_if_closed();
     waiting_ = Waiting::message;
     int answer = ANSWER_OK;
-    QMetaObject::invokeMethod(view_, [&] { answer = show_message_box(box, view_); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(view_.get(), [&] { answer = show_message_box(box, view_.get()); },
+                              Qt::BlockingQueuedConnection);
     waiting_ = Waiting::nothing;
     throw_if_closed();
     return answer;
@@ -233,22 +238,77 @@ int WindowRun::run_dialog(Dialog& dialog)
 {
     throw_if_closed();
     waiting_ = Waiting::dialog;
-    std::exception_ptr error;
+    {
+        std::lock_guard lock(mutex_);
+        dialog_actions_.clear();
+    }
+    // The widgets are made while this thread waits, so they read the dialog's state safely.
     QMetaObject::invokeMethod(
-        view_,
+        view_.get(),
         [&] {
-            QtDialog d(dialog, view_);
-            open_dialog_ = &d;
-            d.exec();
-            open_dialog_ = nullptr;
-            error = d.callback_error();
+            open_dialog_ = std::make_unique<QtDialog>(dialog, view_.get(),
+                                                      [this](QtDialog::UserAction a) { send_dialog_action(std::move(a)); });
+            open_dialog_->setWindowModality(Qt::ApplicationModal);
+            open_dialog_->show();
         },
         Qt::BlockingQueuedConnection);
-    waiting_ = Waiting::nothing;
-    if (error)
-        std::rethrow_exception(error);
-    throw_if_closed();
+    // The controls the program or a radio group changes, to be shown after each action.
+    std::set<int> changed;
+    dialog.OnProgramChange = [&changed](int id) { changed.insert(id); };
+    struct Closer {
+        WindowRun& run;
+        Dialog& dialog;
+        ~Closer()
+        {
+            dialog.OnProgramChange = nullptr;
+            run.close_dialog();
+            run.waiting_ = Waiting::nothing;
+        }
+    } closer{*this, dialog};
+
+    while (!dialog.ended()) {
+        QtDialog::UserAction action;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return !dialog_actions_.empty() || closed_; });
+            if (closed_)
+                throw Stopped{EXIT_NORMAL};
+            action = std::move(dialog_actions_.front());
+            dialog_actions_.pop_front();
+        }
+        action(dialog); // the callbacks run here; an error ends the run through Closer
+        std::map<int, ControlState> states;
+        for (const DialogControl& c : dialog.layout().controls)
+            if (c.id >= 0 && changed.count(c.id))
+                states[c.id] = ControlState{dialog.text(c.id), dialog.checked(c.id)};
+        // A click on a radio button that the dialog did not check is put right too.
+        for (const DialogControl& c : dialog.layout().controls)
+            if (c.id >= 0 && c.kind == DialogControl::Kind::radio)
+                states[c.id] = ControlState{dialog.text(c.id), dialog.checked(c.id)};
+        changed.clear();
+        QMetaObject::invokeMethod(
+            view_.get(),
+            [this, states = std::move(states)] {
+                if (open_dialog_)
+                    open_dialog_->show(states);
+            },
+            Qt::QueuedConnection);
+    }
     return dialog.result();
+}
+
+void WindowRun::send_dialog_action(QtDialog::UserAction action)
+{
+    {
+        std::lock_guard lock(mutex_);
+        dialog_actions_.push_back(std::move(action));
+    }
+    wake_.notify_all();
+}
+
+void WindowRun::close_dialog()
+{
+    QMetaObject::invokeMethod(view_.get(), [this] { open_dialog_.reset(); }, Qt::BlockingQueuedConnection);
 }
 
 double WindowRun::clock()
@@ -258,12 +318,22 @@ double WindowRun::clock()
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+void WindowRun::sleep(double seconds)
+{
+    // Closing the window ends the wait at once.
+    std::unique_lock lock(mutex_);
+    if (seconds > 0 && std::isfinite(seconds))
+        wake_.wait_for(lock, std::chrono::duration<double>(std::min(seconds, 60.0)), [this] { return closed_; });
+    if (closed_)
+        throw Stopped{EXIT_NORMAL};
+}
+
 void WindowRun::picture_changed()
 {
     if (!view_ || repaint_pending_.exchange(true))
         return;
     QMetaObject::invokeMethod(
-        view_,
+        view_.get(),
         [this] {
             repaint_pending_ = false;
             view_->update();
@@ -320,11 +390,11 @@ void WindowRun::window_closed()
         QCoreApplication::quit();
 }
 
-int run_in_window(int argc, char** argv, const std::string& title, std::function<void(Window&)> main_routine)
+int run_in_window(int argc, char** argv, const ProgramTexts& texts, std::function<void(Window&)> main_routine)
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    WindowRun run(title, std::move(main_routine));
+    WindowRun run(texts, std::move(main_routine));
     run.start();
     app.exec();
     return run.exit_code();

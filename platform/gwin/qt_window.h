@@ -1,11 +1,14 @@
 #pragma once
 // The window back end: the picture in a maximised window on the program's first thread, and the main
 // routine on a second thread. The first thread never waits for the second: the main routine's waits
-// (typed line, mouse press) block on a condition that the window's events fulfil, and its message boxes
-// and dialogs run on the first thread while the second one waits for them. Closing the window ends a
-// main routine that waits; when the main routine has ended, the window stays until it is closed.
+// (typed line, mouse press, a dialog's next user action) block on a condition that the window's events
+// fulfil, and its message boxes run on the first thread while the second one waits for them. A dialog's
+// widgets live on the first thread; its callbacks run on the routine's thread, as they do headless.
+// Closing the window ends a main routine that waits; when the main routine has ended, the window stays
+// until it is closed.
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -16,18 +19,18 @@
 #include <QWidget>
 
 #include "platform/gwin/host.h"
+#include "platform/gwin/qt_dialog.h"
+#include "platform/gwin/run.h"
 #include "platform/gwin/window.h"
 
 namespace gwin {
-
-class QtDialog;
 
 class WindowRun : public Host {
 public:
     enum class Waiting { nothing, line, mouse, message, dialog };
 
-    // The window's title is the program's name; the picture has the given size.
-    WindowRun(std::string title, std::function<void(Window&)> main_routine, int width = Window::default_width,
+    // The window's title and the failure box's caption come from `texts`; the picture has the given size.
+    WindowRun(ProgramTexts texts, std::function<void(Window&)> main_routine, int width = Window::default_width,
               int height = Window::default_height);
     ~WindowRun() override;
 
@@ -38,7 +41,7 @@ public:
     bool finished() const { return finished_.load(); }
     int exit_code() const { return exit_code_.load(); }
     QWidget* widget() const;
-    QtDialog* open_dialog() const { return open_dialog_; }
+    QtDialog* open_dialog() const { return open_dialog_.get(); } // first thread only
     const Window& window() const { return *window_; }
 
     // Host, called from the main routine's thread.
@@ -47,6 +50,7 @@ public:
     int message_box(const MessageBoxRequest& box) override;
     int run_dialog(Dialog& dialog) override;
     double clock() override;
+    void sleep(double seconds) override;
     void picture_changed() override;
 
     // From the window (first thread).
@@ -60,11 +64,13 @@ private:
     void main_thread_body();
     void after_main_routine(const std::string& failure_utf8);
     void throw_if_closed();
+    void send_dialog_action(QtDialog::UserAction action);
+    void close_dialog();
 
-    std::string title_;
+    ProgramTexts texts_;
     std::function<void(Window&)> main_routine_;
     std::unique_ptr<Window> window_;
-    View* view_ = nullptr;
+    std::unique_ptr<View> view_;
     std::thread thread_;
 
     mutable std::mutex mutex_;
@@ -77,10 +83,11 @@ private:
     std::atomic<bool> finished_{false};
     std::atomic<int> exit_code_{0};
     std::atomic<bool> repaint_pending_{false};
-    QtDialog* open_dialog_ = nullptr;
+    std::deque<QtDialog::UserAction> dialog_actions_; // under mutex_, from the first thread
+    std::unique_ptr<QtDialog> open_dialog_;            // first thread only
 };
 
 // Runs a result program's main routine in a window until the window is closed; returns the exit code.
-int run_in_window(int argc, char** argv, const std::string& title, std::function<void(Window&)> main_routine);
+int run_in_window(int argc, char** argv, const ProgramTexts& texts, std::function<void(Window&)> main_routine);
 
 } // namespace gwin

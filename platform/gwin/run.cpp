@@ -2,14 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include <QGuiApplication>
 
 #include "platform/gwin/headless.h"
 #include "platform/gwin/qt_window.h"
+#include "platform/base/errors.h"
 #include "platform/text/encoding.h"
+#include "platform/text/files.h"
 
 namespace gwin {
 
@@ -19,7 +19,7 @@ int run_headless(std::vector<ScriptAction> actions, std::optional<std::filesyste
     HeadlessHost host(std::move(actions), std::move(record_dir));
     Window window(host, width, height);
     host.attach(&window);
-    int code = 0;
+    int code = EXIT_NORMAL;
     try {
         try {
             main_routine(window);
@@ -31,7 +31,7 @@ int run_headless(std::vector<ScriptAction> actions, std::optional<std::filesyste
     } catch (const ScriptError& e) {
         host.log(std::string("script error: ") + e.what());
         std::fprintf(stderr, "script: %s\n", e.what());
-        return 3;
+        return EXIT_SCRIPT_ERROR;
     } catch (const Failed& f) {
         std::string text = text::gbk_to_utf8(f.text);
         host.log("failed \"" + text + "\"");
@@ -45,29 +45,25 @@ int run_headless(std::vector<ScriptAction> actions, std::optional<std::filesyste
     } catch (const std::exception& e) {
         host.log(std::string("run-time error \"") + e.what() + "\"");
         std::fprintf(stderr, "run-time error: %s\n", e.what());
-        return 2;
+        return EXIT_FAILED;
     }
 }
 
-int run_program(int argc, char** argv, const std::string& name, MainRoutine main_routine)
+int run_program(int argc, char** argv, const ProgramTexts& texts, MainRoutine main_routine)
 {
     const char* script = std::getenv("KUVO_SCRIPT");
     if (!script || !*script)
-        return run_in_window(argc, argv, name, std::move(main_routine));
+        return run_in_window(argc, argv, texts, std::move(main_routine));
 
     std::vector<ScriptAction> actions;
     try {
-        std::ifstream in(script, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "script: cannot read %s\n", script);
-            return 3;
-        }
-        std::ostringstream all;
-        all << in.rdbuf();
-        actions = parse_script(all.str());
+        actions = parse_script(text::read_file(script));
+    } catch (const kuvo::InOutError&) {
+        std::fprintf(stderr, "script: cannot read %s\n", script);
+        return EXIT_SCRIPT_ERROR;
     } catch (const ScriptError& e) {
         std::fprintf(stderr, "script: %s\n", e.what());
-        return 3;
+        return EXIT_SCRIPT_ERROR;
     }
     std::optional<std::filesystem::path> record;
     if (const char* dir = std::getenv("KUVO_RECORD"); dir && *dir)

@@ -2,9 +2,10 @@
 // Runs a result program's main routine on the graphics-window run time: in a window, or headless with
 // its actions from the script named by KUVO_SCRIPT (and a record in KUVO_RECORD when that is set).
 //
-// Exit codes: the stop's code (0 for a normal end); 2 when the routine ends with fail() or with a
-// run-time error (the text in a stop box in the window, on standard error headless); 3 when the
-// script cannot be carried out (the reason on standard error).
+// Exit codes (window.h names them): the stop's code (EXIT_NORMAL for a normal end); EXIT_FAILED when
+// the routine ends with fail() or with a run-time error (the text in a stop box in the window, on
+// standard error headless); EXIT_SCRIPT_ERROR when the script cannot be carried out (the reason on
+// standard error).
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,7 +19,14 @@ namespace gwin {
 
 using MainRoutine = std::function<void(Window&)>;
 
-int run_program(int argc, char** argv, const std::string& name, MainRoutine main_routine);
+// What the run time shows of the program itself (UTF-8): the window's title and the caption of the
+// stop box that shows a failure.
+struct ProgramTexts {
+    std::string title;
+    std::string failure_caption;
+};
+
+int run_program(int argc, char** argv, const ProgramTexts& texts, MainRoutine main_routine);
 
 // The headless run itself; needs a running Qt GUI application for its texts.
 int run_headless(std::vector<ScriptAction> actions, std::optional<std::filesystem::path> record_dir,

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/text/words.h"
+
 namespace gwin {
 
 namespace {
@@ -11,15 +13,6 @@ std::string_view trim_end(std::string_view s)
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
         s.remove_suffix(1);
     return s;
-}
-
-// Cuts the first word (up to a blank) off `rest`, passing the one blank after it.
-std::string_view cut_word(std::string_view& rest)
-{
-    std::size_t end = rest.find(' ');
-    std::string_view word = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    return word;
 }
 
 bool to_int(std::string_view s, int& v)
@@ -49,7 +42,7 @@ std::vector<ScriptAction> parse_script(std::string_view content)
             return ScriptError("script line " + std::to_string(number) + ": " + why + ": " + std::string(line));
         };
         std::string_view rest = line;
-        std::string_view word = cut_word(rest);
+        std::string_view word = text::cut_word(rest);
         ScriptAction a;
         a.source_line = number;
         if (word == "line") {
@@ -57,7 +50,7 @@ std::vector<ScriptAction> parse_script(std::string_view content)
             a.text = std::string(rest);
         } else if (word == "dialog") {
             a.kind = ScriptAction::Kind::dialog_text;
-            if (!to_int(cut_word(rest), a.id))
+            if (!to_int(text::cut_word(rest), a.id))
                 throw bad("a control id is needed");
             a.text = std::string(rest);
         } else if (word == "dialog-click") {
@@ -69,11 +62,11 @@ std::vector<ScriptAction> parse_script(std::string_view content)
             a.id = 1;
         } else if (word == "mouse") {
             a.kind = ScriptAction::Kind::mouse;
-            std::string_view button = cut_word(rest);
+            std::string_view button = text::cut_word(rest);
             a.key_state = button == "left" ? 1 : button == "right" ? 2 : 0;
             if (a.key_state == 0)
                 throw bad("mouse left or mouse right");
-            if (!to_int(cut_word(rest), a.x) || !to_int(trim_end(rest), a.y))
+            if (!to_int(text::cut_word(rest), a.x) || !to_int(trim_end(rest), a.y))
                 throw bad("a pixel X Y is needed");
         } else if (word == "answer") {
             a.kind = ScriptAction::Kind::answer;

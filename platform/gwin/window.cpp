@@ -351,6 +351,8 @@ int Window::message_box(std::string_view text_gbk, std::string_view caption_gbk,
 
 double Window::clock() { return host_.clock(); }
 
+void Window::sleep(double seconds) { host_.sleep(seconds); }
+
 void Window::add_dialog_template(DialogTemplate t)
 {
     int id = t.id;

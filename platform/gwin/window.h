@@ -28,13 +28,19 @@ struct WorldPoint {
     double x = 0, y = 0;
 };
 
+// The run time's exit codes: a normal end; a failure (fail() or a run-time error); a script that
+// cannot be carried out (headless only). A program's stop may give any other code.
+inline constexpr int EXIT_NORMAL = 0;
+inline constexpr int EXIT_FAILED = 2;
+inline constexpr int EXIT_SCRIPT_ERROR = 3;
+
 // Raised by stop() and fail(): ends the main routine. The back end catches it.
 struct Stopped {
-    int exit_code = 0;
+    int exit_code = EXIT_NORMAL;
 };
 struct Failed {
-    std::string text; // GBK, shown in a stop box captioned "操作提示" (or on standard error)
-    int exit_code = 2;
+    std::string text; // GBK, shown in a stop box with the program's caption (or on standard error)
+    int exit_code = EXIT_FAILED;
 };
 
 // The standard 16-colour palette (0 black, 8 dark grey, 12 light red, 13 light magenta ...).
@@ -105,6 +111,7 @@ public:
     MouseEvent wait_mouse();
     int message_box(std::string_view text_gbk, std::string_view caption_gbk, unsigned style);
     double clock();
+    void sleep(double seconds);
 
     // Dialogs: the program's templates, then build (nothing when the template is missing), run, release.
     void add_dialog_template(DialogTemplate t);
@@ -113,8 +120,8 @@ public:
 
     // Ends the main routine. stop() writes a text that is not blank into the window first; fail() hands
     // a text to the back end, which shows it in a stop box (or writes it to standard error headless).
-    [[noreturn]] void stop(std::string_view text_gbk = " ", int exit_code = 0);
-    [[noreturn]] void fail(std::string_view text_gbk, int exit_code = 2);
+    [[noreturn]] void stop(std::string_view text_gbk = " ", int exit_code = EXIT_NORMAL);
+    [[noreturn]] void fail(std::string_view text_gbk, int exit_code = EXIT_FAILED);
 
     // The picture, for a back end that shows or saves it; hold the lock while reading it.
     std::unique_lock<std::mutex> lock_picture() const { return std::unique_lock<std::mutex>(picture_mutex_); }

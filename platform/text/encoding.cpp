@@ -90,4 +90,6 @@ std::string gbk_cut(std::string_view gbk, std::size_t n)
     return std::string(gbk.substr(0, i));
 }
 
+bool gbk_holds(std::string_view utf8) { return gbk_to_utf8(utf8_to_gbk(utf8)) == utf8; }
+
 } // namespace text

@@ -9,6 +9,9 @@ namespace text {
 std::string gbk_to_utf8(std::string_view gbk);
 std::string utf8_to_gbk(std::string_view utf8);
 
+// True when GBK holds every character of a UTF-8 text, so that it converts there and back unchanged.
+bool gbk_holds(std::string_view utf8);
+
 // The first n bytes of a GBK text, without a lead byte that the cut would leave dangling.
 std::string gbk_cut(std::string_view gbk, std::size_t n);
 

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <system_error>
 
 #include "platform/base/errors.h"
@@ -32,11 +34,70 @@ bool same_nocase(std::string_view a, std::string_view b)
     return true;
 }
 
-mode_t current_umask()
+// The entries of `dir` whose names equal `name` without regard to case, best first: the regular files
+// (a link to one included), then the others, each in name order so that the choice is stable.
+std::optional<fs::path> best_nocase(const fs::path& dir, std::string_view name, bool regular_only)
 {
-    mode_t m = umask(0);
-    umask(m);
-    return m;
+    std::optional<fs::path> found;
+    bool found_regular = false;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string candidate = it->path().filename().string();
+        if (!same_nocase(candidate, name))
+            continue;
+        std::error_code type_ec;
+        const bool regular = it->is_regular_file(type_ec);
+        if (regular_only && !regular)
+            continue;
+        fs::path p = dir / candidate;
+        if (!found || (regular && !found_regular) ||
+            (regular == found_regular && p.filename().string() < found->filename().string())) {
+            found = p;
+            found_regular = regular;
+        }
+    }
+    return found;
+}
+
+bool entry_exists(const fs::path& p)
+{
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+// The file a chain of symbolic links ends at (that file may be missing); `path` itself when it is not
+// a link.
+fs::path link_end(fs::path path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        std::error_code ec;
+        fs::path to = fs::read_symlink(path, ec);
+        if (ec)
+            throw kuvo::InOutError(ec.value());
+        path = to.is_absolute() ? to : path.parent_path() / to;
+    }
+    throw kuvo::InOutError(ELOOP);
+}
+
+// A new file beside `target` with a name no other file has, created with the usual permissions for a
+// new file (the kernel applies the umask); its name goes to `tmp`.
+int create_beside(const fs::path& target, std::string& tmp)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 random{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
+    const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tmp = (dir / ("." + target.filename().string() + ".")).string();
+        for (int i = 0; i < 6; ++i)
+            tmp += letters[random() % (sizeof letters - 1)];
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 } // namespace
 
@@ -48,29 +109,42 @@ std::optional<fs::path> find_file_nocase(const fs::path& dir, std::string_view n
     fs::path exact = dir / std::string(name);
     if (fs::is_regular_file(exact, ec))
         return exact;
-    std::optional<fs::path> found;
-    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string candidate = it->path().filename().string();
-        if (same_nocase(candidate, name) && it->is_regular_file(ec)) {
-            // Several names that differ only in case: take the first in name order, so the choice is stable.
-            fs::path p = dir / candidate;
-            if (!found || p.filename().string() < found->filename().string())
-                found = p;
-        }
-    }
-    return found;
+    return best_nocase(dir, name, true);
+}
+
+FoundName find_name(std::string_view name)
+{
+    fs::path as_given{std::string(name)};
+    if (name.empty())
+        return {as_given, false};
+    if (name.find('/') != std::string_view::npos || entry_exists(as_given))
+        return {as_given, entry_exists(as_given)};
+    if (std::optional<fs::path> found = best_nocase(".", name, false))
+        return {found->filename(), true};
+    return {as_given, false};
+}
+
+std::string with_extension(std::string_view typed, std::string_view extension)
+{
+    std::string name(typed);
+    if (name.find('.') == std::string::npos)
+        name += "." + std::string(extension);
+    return name;
 }
 
 std::string read_file(const fs::path& path)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opening does not wait for a FIFO's writer nor make a terminal ours; what is opened is then
+    // checked to be a regular file.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         throw kuvo::InOutError(errno);
     struct stat st {};
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw kuvo::InOutError(EISDIR);
+        throw kuvo::InOutError(ENOENT);
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::string data;
     if (st.st_size > 0)
         data.reserve(static_cast<std::size_t>(st.st_size));
@@ -92,25 +166,24 @@ std::string read_file(const fs::path& path)
     return data;
 }
 
-void write_file_safely(const fs::path& path, std::string_view content)
+void write_file_safely(const fs::path& given, std::string_view content)
 {
+    const fs::path path = link_end(given);
     // Renaming would replace a file that may not be written; refuse it as opening it would.
     if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT)
         throw kuvo::InOutError(errno);
-    fs::path dir = path.parent_path();
-    std::string tmpl = (dir.empty() ? fs::path(".") : dir).string() + "/." + path.filename().string() + ".XXXXXX";
-    int fd = mkstemp(tmpl.data());
+    std::string tmp;
+    int fd = create_beside(path, tmp);
     if (fd < 0)
         throw kuvo::InOutError(errno);
     auto fail = [&](int e) {
         ::close(fd);
-        ::unlink(tmpl.c_str());
+        ::unlink(tmp.c_str());
         throw kuvo::InOutError(e);
     };
-    // The new file gets the old one's permissions, or the usual ones for a new file.
+    // A replaced file's permissions stay as they were.
     struct stat st {};
-    mode_t mode = (::stat(path.c_str(), &st) == 0) ? (st.st_mode & 07777) : (0666 & ~current_umask());
-    if (fchmod(fd, mode) != 0)
+    if (::stat(path.c_str(), &st) == 0 && fchmod(fd, st.st_mode & 07777) != 0)
         fail(errno);
     const char* p = content.data();
     std::size_t left = content.size();
@@ -128,14 +201,16 @@ void write_file_safely(const fs::path& path, std::string_view content)
         fail(errno);
     if (::close(fd) != 0) {
         int e = errno;
-        ::unlink(tmpl.c_str());
+        ::unlink(tmp.c_str());
         throw kuvo::InOutError(e);
     }
-    if (::rename(tmpl.c_str(), path.c_str()) != 0) {
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
         int e = errno;
-        ::unlink(tmpl.c_str());
+        ::unlink(tmp.c_str());
         throw kuvo::InOutError(e);
     }
 }
+
+void report_file_size_limit_as_error() { std::signal(SIGXFSZ, SIG_IGN); }
 
 } // namespace text

@@ -13,10 +13,32 @@ namespace text {
 // exact match wins. Nothing when there is none. `name` must be a bare file name.
 std::optional<std::filesystem::path> find_file_nocase(const std::filesystem::path& dir, std::string_view name);
 
-// The whole content of a file, as bytes.
+// What a name the user typed or a file holds means: a bare name is looked up in the working directory
+// without regard to ASCII letter case (the exact name wins, then a regular file, then the first in
+// name order), so a name in another case is the same file; a name with "/" is a path taken as it is.
+// `exists` is true when something of that name is there, a symbolic link included even when the file
+// it names is missing; otherwise `path` is the name itself.
+struct FoundName {
+    std::filesystem::path path;
+    bool exists = false;
+};
+FoundName find_name(std::string_view name);
+
+// A typed file name with ".EXT" appended when it holds no "." anywhere.
+std::string with_extension(std::string_view typed, std::string_view extension);
+
+// The whole content of a regular file, as bytes. Anything else (a FIFO, a device, a directory) is not
+// opened for reading and is reported as a missing file (I/O error 2), as every reader treats it.
 std::string read_file(const std::filesystem::path& path);
 
-// Writes `content` to `path` safely (temporary file, flush, rename).
+// Writes `content` to `path` safely (temporary file, flush, rename). A symbolic link is written
+// through: the file it names (missing or not) is replaced and the link stays. A replaced file keeps its
+// permissions; a new one gets the usual ones for the process's umask, which is left untouched.
 void write_file_safely(const std::filesystem::path& path, std::string_view content);
+
+// Makes a write beyond the process's file-size limit fail as an I/O error (EFBIG) instead of ending the
+// program by its signal, so a safe write removes its temporary file and keeps the old one. Called at
+// the start of each program that saves files.
+void report_file_size_limit_as_error();
 
 } // namespace text

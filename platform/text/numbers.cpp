@@ -4,6 +4,7 @@
 #include <cmath>
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace text {
 
@@ -15,12 +16,16 @@ struct Digits {
     int exp = 0;
 };
 
-// Shortest digits that read back as v (exact = false), or the exact decimal expansion of v.
-Digits digits_of(double v, bool exact)
+constexpr int exact_precision = 770; // more significant digits than any double's exact expansion has
+
+// Shortest digits that read back as v (precision 0), or |v| rounded to `precision` significant digits
+// (the exact decimal expansion with exact_precision).
+Digits digits_of(double v, int precision)
 {
     char buf[800];
-    std::to_chars_result r = exact ? std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 770)
-                                   : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+    std::to_chars_result r =
+        precision > 0 ? std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, precision - 1)
+                      : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
     std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
     Digits d;
     std::size_t e = s.find('e');
@@ -36,20 +41,45 @@ Digits digits_of(double v, bool exact)
     return d;
 }
 
+// The shortest digits of |v|, with the exponent of the leading digit of its exact value. The two
+// exponents differ only for a value just below a power of ten whose shortest digits are that power
+// (1e23 is 99999999999999991611392): then the exact expansion is taken.
+Digits leading_digits(double v)
+{
+    Digits d = digits_of(v, 0);
+    if (d.digits != "1")
+        return d;
+    // 25 digits tell which side of the power the value lies on, unless they are a 1 and zeros.
+    Digits probe = digits_of(v, 25);
+    if (probe.exp == d.exp && probe.digits != "1")
+        return d;
+    Digits x = digits_of(v, exact_precision);
+    return x.exp == d.exp ? d : x;
+}
+
 // |v| rounded half up to a multiple of 10^pos: the multiple's digits ("0" when it rounds to zero).
-// The exponent of the leading digit of the result is returned in lead_exp.
-std::string round_at(double v, int pos, int& lead_exp)
+// The exponent of the leading digit of the result is returned in lead_exp. `d` is leading_digits(v).
+std::string round_at(double v, Digits d, int pos, int& lead_exp)
 {
     if (v == 0) {
         lead_exp = pos;
         return "0";
     }
-    Digits d = digits_of(v, false);
     long kept = static_cast<long>(d.exp) - pos + 1; // digits whose place is 10^pos or more
     // The shortest digits round like the exact value unless the tie point itself could be among
-    // them: a tie needs kept + 1 digits, ending in 5. Then decide on the exact expansion.
-    if (kept + 1 >= 17 || (static_cast<long>(d.digits.size()) == kept + 1 && d.digits.back() == '5'))
-        d = digits_of(v, true);
+    // them (a tie needs kept + 1 digits, ending in 5), or the double's spacing is as coarse as the
+    // place rounded to (17 digits and more of a normal double; any subnormal one). Then the exact
+    // digits decide, and the kept digits are counted on them. Rounding half up needs the exact digits
+    // only up to the one after the kept ones: they are taken with 20 guard digits, and the whole
+    // expansion only when a carry could have run through the guard digits (they show all zeros).
+    const bool coarse = kept + 1 >= 17 || std::fabs(v) < std::numeric_limits<double>::min();
+    if (kept >= 0 && (coarse || (static_cast<long>(d.digits.size()) == kept + 1 && d.digits.back() == '5'))) {
+        Digits g = digits_of(v, static_cast<int>(std::min<long>(kept + 21, exact_precision)));
+        if (g.exp != d.exp || static_cast<long>(g.digits.size()) <= kept + 1)
+            g = digits_of(v, exact_precision);
+        d = std::move(g);
+        kept = static_cast<long>(d.exp) - pos + 1;
+    }
     std::string out;
     bool up;
     if (kept <= 0) {
@@ -83,8 +113,9 @@ std::string round_sig(double v, int n, int& exp)
         exp = 0;
         return std::string(static_cast<std::size_t>(n), '0');
     }
-    int e = digits_of(v, false).exp;
-    std::string d = round_at(v, e - (n - 1), exp);
+    Digits lead = leading_digits(v);
+    const int e = lead.exp;
+    std::string d = round_at(v, std::move(lead), e - (n - 1), exp);
     d.resize(static_cast<std::size_t>(n)); // a carry made n + 1 digits ending in 0
     return d;
 }
@@ -165,7 +196,7 @@ std::string format_f(double v, int width, int decimals)
     if (!std::isfinite(v))
         return std::string(static_cast<std::size_t>(std::max(width, 1)), '*');
     int lead;
-    std::string m = round_at(v, -decimals, lead);
+    std::string m = v == 0 ? std::string("0") : round_at(v, leading_digits(v), -decimals, lead);
     if (static_cast<int>(m.size()) < decimals + 1)
         m.insert(0, static_cast<std::size_t>(decimals + 1) - m.size(), '0');
     std::string s = m.substr(0, m.size() - static_cast<std::size_t>(decimals));

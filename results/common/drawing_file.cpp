@@ -1,7 +1,6 @@
 #include "drawing_file.h"
 
 #include "platform/text/fixed_width.h"
-#include "results/common/start.h"
 
 namespace results {
 
@@ -38,8 +37,9 @@ bool DrawingFile::read_header(DrawingHeader& h)
             h.NST = within(r.read_int(), 0, MAX_STAGES);
             h.NE = within(r.read_int(), 0, MAX_ELEMENTS);
             h.NG = within(r.read_int(), 0, MAX_GROUP_ENTRIES);
+            // A key node of 0 is no such node: a bridge without side spans or auxiliary towers has none.
             for (int i = 1; i <= 20; ++i)
-                h.IP[i] = within(r.read_int(), 1, h.NN);
+                h.IP[i] = within(r.read_int(), 0, h.NN);
             h.NGS.fill(0);
             for (int g = 1; g <= h.NG; ++g)
                 h.NGS[g] = r.read_int();
@@ -124,12 +124,6 @@ bool DrawingFile::read_stage_record(const DrawingHeader& h, StageRecord& rec)
     } catch (const OutOfTable&) {
         return false;
     }
-}
-
-void READ_DRAWING_HEADER(gwin::Window& w, const ResultProgram& program, DrawingFile& file, DrawingHeader& h)
-{
-    if (!file.read_header(h))
-        stop_incomplete_file(w, program);
 }
 
 bool READ_STAGE_RECORD(DrawingFile& file, const DrawingHeader& h, StageRecord& r)

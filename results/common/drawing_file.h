@@ -4,7 +4,8 @@
 // text, read front to back once.
 //
 // Counts beyond a table, node numbers outside 1..NN and width numbers outside 1..50 are refused like a
-// file that ends early, so no table is read or written outside its bounds.
+// file that ends early, so no table is read or written outside its bounds. A key node (IP) may also
+// be 0, which means the structure has no such node: whatever depends on it is left out.
 #include <string>
 
 #include "platform/base/table.h"
@@ -17,7 +18,7 @@ namespace results {
 inline constexpr int MAX_NODES = 500;
 inline constexpr int MAX_ELEMENTS = 1000;
 inline constexpr int MAX_GROUP_ENTRIES = 1000; // NGS
-inline constexpr int MAX_STAGES = 98;          // the dialogs' stage list
+inline constexpr int MAX_STAGES = 499;         // the front end's static-load stages
 inline constexpr int MAX_TOWER_SEGMENTS = 80;
 inline constexpr int MAX_M = 200;              // entries of each M list and of R
 inline constexpr int MAX_WIDTHS = 50;
@@ -25,7 +26,7 @@ inline constexpr int MAX_WIDTHS = 50;
 struct DrawingHeader {
     std::string TITLE; // 80 bytes, GBK
     int NN = 0, NST = 0, NE = 0, NG = 0;
-    kuvo::Table<int, 20> IP;
+    kuvo::Table<int, 20> IP; // 0: no such node
     kuvo::Table<int, MAX_GROUP_ENTRIES> NGS; // entries beyond NG are 0
     kuvo::BigTable2<int, MAX_ELEMENTS, 4> IE;
     kuvo::Table<double, MAX_NODES> X, Y;
@@ -49,11 +50,13 @@ class DrawingFile {
 public:
     explicit DrawingFile(std::string_view content) : lines_(content) {}
 
-    // Record groups 1 to 6 into `h`; false when the file ends or a field does not hold its value, or a
-    // count or number is outside its table.
+    // The header into `h` (title; counts, key nodes, groups and elements; node coordinates; drawing
+    // window; the shapes of towers, girder and saddles); false when the file ends or a field does not
+    // hold its value, or a count or number is outside its table.
     bool read_header(DrawingHeader& h);
-    // Record groups 7 to 9 of the next stage into `r`; false on a failure, with the values read before
-    // it stored. Reading goes on after the line where it failed.
+    // The next stage's record into `r` (the node displacements DX and DZ, the values R, ISTAGE and
+    // IPMAX); false on a failure, with the values read before it stored. Reading goes on after the
+    // line where it failed.
     bool read_stage_record(const DrawingHeader& h, StageRecord& r);
 
 private:

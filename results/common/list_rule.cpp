@@ -11,8 +11,12 @@ namespace results {
 std::string format_list(std::span<const std::int32_t> list, std::size_t text_length)
 {
     std::string text;
-    for (std::int32_t v : list)
-        text += text::write_i(v, 3);
+    for (std::int32_t v : list) {
+        // A number of three or more digits gets a blank before it, so it never runs into the one
+        // before it and reads back as itself.
+        std::string number = std::to_string(v);
+        text += number.size() < 3 ? std::string(3 - number.size(), ' ') + number : " " + number;
+    }
     return text::write_a(text, text_length);
 }
 
@@ -28,6 +32,17 @@ ListOutcome apply_list_rule(std::string_view text, std::span<std::int32_t> list,
             return {false, n};
     }
     return {true, n};
+}
+
+int accept_list(const std::function<std::string()>& show, std::span<std::int32_t> list, int n,
+                const std::function<void()>& order_hint)
+{
+    for (;;) {
+        ListOutcome outcome = apply_list_rule(show(), list, n);
+        if (outcome.accepted)
+            return outcome.NLIST;
+        order_hint();
+    }
 }
 
 void show_order_hint(gwin::Window& w)

@@ -1,5 +1,6 @@
 #include "plot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -62,6 +63,12 @@ std::string text_buffer(std::string_view gbk, std::size_t size) { return text::w
 
 std::string free_format(std::string_view gbk, std::size_t size) { return text::write_a(" " + std::string(gbk), size); }
 
+std::string left_adjusted(std::string_view field)
+{
+    std::size_t first = std::min(field.find_first_not_of(' '), field.size());
+    return std::string(field.substr(first)) + std::string(first, ' ');
+}
+
 void draw_titles(gwin::Window& w, std::string_view title, std::string_view picture_title)
 {
     w.set_font("t'arial'h18w10b");
@@ -90,9 +97,10 @@ char read_key(gwin::Window& w)
 
 void pause_one_second(gwin::Window& w)
 {
+    // Sleeps for what is left of the second rather than reading the clock in a busy loop.
     double start = w.clock();
-    while (w.clock() - start < 1.0) {
-    }
+    for (double passed = 0; passed < 1.0; passed = w.clock() - start)
+        w.sleep(1.0 - passed);
 }
 
 char wait_after_picture(gwin::Window& w, bool run_through)

@@ -34,6 +34,8 @@ void set_up_window(gwin::Window& w, const PlotExtents& e);
 std::string text_buffer(std::string_view gbk, std::size_t size = 80);
 // A free-format write of a text into a buffer: one blank, then the text.
 std::string free_format(std::string_view gbk, std::size_t size = 80);
+// A left-adjusted field: its leading blanks moved to its end ("  1.5" -> "1.5  ").
+std::string left_adjusted(std::string_view field);
 
 // TITLE at pixel (50, 2) and the picture's title at (150, 25), font "t'arial'h18w10b", colour 0.
 void draw_titles(gwin::Window& w, std::string_view title, std::string_view picture_title);
@@ -42,7 +44,8 @@ void draw_prompt(gwin::Window& w, const ResultProgram& program);
 
 // The first character of a line typed into the window (a blank for Enter alone).
 char read_key(gwin::Window& w);
-// Reads the clock until it has advanced by one second (the run-through mode's pause).
+// Waits until the clock has advanced by one second (the run-through mode's pause), sleeping between
+// readings.
 void pause_one_second(gwin::Window& w);
 // The wait when a picture is complete: one second in run-through mode, else a typed line. Returns KEY
 // (a blank in run-through mode).

@@ -5,6 +5,7 @@
 #include "platform/base/errors.h"
 #include "platform/text/files.h"
 #include "results/common/data_name.h"
+#include "results/common/drawing_file.h"
 
 namespace results {
 
@@ -69,6 +70,13 @@ void stop_incomplete_file(gwin::Window& w, const ResultProgram& program)
 {
     w.message_box(gbk(program.incomplete_text), gbk(CAPTION), STYLE_STOP);
     w.stop(" ", EXIT_INCOMPLETE_FILE);
+}
+
+// Beside the stop it leads to, so that the reader itself needs no window.
+void READ_DRAWING_HEADER(gwin::Window& w, const ResultProgram& program, DrawingFile& file, DrawingHeader& h)
+{
+    if (!file.read_header(h))
+        stop_incomplete_file(w, program);
 }
 
 } // namespace results

@@ -7,11 +7,12 @@
 #include <string_view>
 
 #include "platform/gwin/window.h"
+#include "platform/text/handoff.h"
 #include "results/common/program.h"
 
 namespace results {
 
-inline constexpr std::string_view HAND_OFF_FILE = "kuvow.dat";
+inline constexpr std::string_view HAND_OFF_FILE = text::kHandoffFile;
 inline constexpr int EXIT_INCOMPLETE_FILE = 1;
 inline constexpr int EXIT_MISSING_FILE = 2;
 

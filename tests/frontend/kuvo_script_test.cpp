@@ -1,10 +1,12 @@
 // The built KUVO run with KUVO_SCRIPT on a copy of the demo project: the files it writes and its log.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,7 +25,8 @@ struct KuvoRun {
 };
 
 // Runs KUVO in `dir` with `script`, recording into dir/record; gives its exit code and log lines.
-KuvoRun run_kuvo(const fs::path& dir, const std::string& script)
+// `file_size_limit` bytes, when given, is the largest file KUVO may write.
+KuvoRun run_kuvo(const fs::path& dir, const std::string& script, rlim_t file_size_limit = RLIM_INFINITY)
 {
     std::ofstream(dir / "walk.script") << script;
     const pid_t pid = ::fork();
@@ -35,6 +38,9 @@ KuvoRun run_kuvo(const fs::path& dir, const std::string& script)
         ::unsetenv("DISPLAY");
         ::unsetenv("WAYLAND_DISPLAY");
         ::unsetenv("QT_QPA_PLATFORM"); // the driver picks the offscreen platform itself
+        const rlimit limit{file_size_limit, file_size_limit};
+        if (file_size_limit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(125);
         ::execl(KUVO_PROGRAM, "KUVO", static_cast<char*>(nullptr));
         ::_exit(127);
     }
@@ -95,6 +101,33 @@ click TForm2.Button3
     EXPECT_EQ(run.log, expected);
 }
 
+TEST(KuvoScript, ASaveBeyondTheFileSizeLimitIsAnIoErrorAndKeepsTheOldFile)
+{
+    const fs::path dir = fresh_dir("file_size_limit");
+    const std::string old = text::read_file(dir / "demo.kuv");
+    const KuvoRun run = run_kuvo(dir, R"(key TForm1 Enter
+select TForm2.FileListBox1 demo.kuv
+key TForm2.FileListBox1 Enter
+type TForm3.Edit1 x
+key TForm3.Edit1 Backspace
+click TForm3.Button10
+answer Yes
+input demo
+answer Yes
+answer OK
+close TForm3
+click TForm2.Button3
+)", old.size() / 2);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(text::read_file(dir / "demo.kuv"), old);
+    EXPECT_NE(std::find(run.log.begin(), run.log.end(), "message KUVO | I/O error 27 -> OK"), run.log.end());
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"demo.kuv", "record", "walk.script"}));
+}
+
 TEST(KuvoScript, ChangesDirectoryAndLeavesByTheWindowFrames)
 {
     const fs::path dir = fresh_dir("frames");
@@ -113,6 +146,80 @@ close TForm2
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.log, std::vector<std::string>{"start KUVOR.exe 5"});
     EXPECT_EQ(text::read_file(dir / "sub" / "kuvow.dat"), "Other.KUV\r\n");
+}
+
+// `from` replaced by `to`: its first occurrence, or all of them.
+std::string replaced(std::string s, const std::string& from, const std::string& to, bool all = false)
+{
+    for (std::size_t at = s.find(from); at != std::string::npos; at = all ? s.find(from, at + to.size()) : std::string::npos)
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+TEST(KuvoScript, OneValueChangedInEachStructureFormIsSavedAndNothingElse)
+{
+    const fs::path dir = fresh_dir("structure");
+    const KuvoRun run = run_kuvo(dir, R"(key TForm1 Enter
+select TForm2.FileListBox1 demo.kuv
+key TForm2.FileListBox1 Enter
+click TForm3.Button1
+click TForm4.Button1
+type TForm5.Edit1 5
+snap TForm5 saddle.png
+click TForm5.Button4
+click TForm4.Button2
+cell TForm7.StringGrid3 1 1 78.6
+snap TForm7 cable.png
+click TForm7.Button3
+click TForm4.Button3
+cell TForm8.StringGrid3 1 1 46
+snap TForm8 towers.png
+click TForm8.Button3
+click TForm4.Button6
+cell TForm9.StringGrid2 1 1 3.2
+snap TForm9 girder.png
+click TForm9.Button5
+cell TForm10.StringGrid2 1 1 4.6
+dump TForm10
+snap TForm10 supports.png
+click TForm10.Button3
+click TForm9.Button3
+click TForm4.Button7
+cell TForm11.StringGrid1 1 1 3
+snap TForm11 hangers.png
+click TForm11.Button4
+click TForm3.Button10
+answer Yes
+input changed
+click TForm2.Button3
+)");
+    EXPECT_EQ(run.exit_code, 0);
+    const std::string demo = text::read_file(dir / "demo.kuv");
+    std::string expected = demo;
+    expected = replaced(expected, " 3.600000E+0000  8.500000E+0000", " 3.650000E+0000  8.500000E+0000"); // HCS
+    expected = replaced(expected, " 7.850000E+0001  3.526000E-0001", " 7.860000E+0001  3.526000E-0001"); // GC[1]
+    expected = replaced(expected, " 4.500000E+0001  6.400000E+0000", " 4.600000E+0001  6.400000E+0000"); // HPI[1]
+    expected = replaced(expected, " 3.000000E+0000  1.250000E+0000", " 3.200000E+0000  1.250000E+0000"); // HMB[1]
+    expected = replaced(expected, " 4.500000E+0000  4.500000E-0002", " 4.600000E+0000  4.500000E-0002"); // HBB[1]
+    expected = replaced(expected, "     2  7.850000E+0001  4.800000E-0003", "     3  7.850000E+0001  4.800000E-0003"); // SS[1]
+    // A form reads back the text it shows: the section and segment moduli shown with two digits
+    // come back rounded to them (3.45E+10 as 3.5E+10, 2.06E+11 as 2.1E+11).
+    expected = replaced(expected, "3.450000E+0010", "3.500000E+0010", true);
+    expected = replaced(expected, "3.250000E+0010", "3.300000E+0010", true);
+    expected = replaced(expected, "2.060000E+0011  1.200000E-0005", "2.100000E+0011  1.200000E-0005", true);
+    EXPECT_EQ(text::read_file(dir / "changed.kuv"), expected);
+    EXPECT_EQ(text::read_file(dir / "demo.kuv"), demo);
+    for (const char* png : {"saddle.png", "cable.png", "towers.png", "girder.png", "supports.png", "hangers.png"})
+        EXPECT_TRUE(fs::exists(dir / "record" / png)) << png;
+    // The dump lists every box and cell as shown; the save asked its two questions and nothing else.
+    auto logged = [&](const std::string& line) { return std::find(run.log.begin(), run.log.end(), line) != run.log.end(); };
+    EXPECT_TRUE(logged("TForm10.Edit1 = 4"));
+    EXPECT_TRUE(logged("TForm10.StringGrid1[2,1] = 垂 直"));
+    EXPECT_TRUE(logged("TForm10.StringGrid1[4,3] = 1620"));
+    EXPECT_TRUE(logged("TForm10.StringGrid2[1,1] = 4.6"));
+    EXPECT_TRUE(logged("TForm10.StringGrid2[2,3] = 2.06E+11"));
+    EXPECT_EQ(std::count_if(run.log.begin(), run.log.end(), [](const std::string& l) { return l.rfind("message", 0) == 0; }),
+              1);
 }
 
 TEST(KuvoScript, AnActionThatCannotBeDoneEndsWithCode3)

@@ -1,20 +1,34 @@
-# Builds the fuzz target with clang and runs it for a fixed number of inputs from a fixed seed.
+# Builds a fuzz target with clang and runs it for a fixed number of inputs from a fixed seed.
+# TARGET names it; its seeds are the files SEEDS matches (patterns under SOURCE_DIR) or those that
+# SEED_TOOL writes into the corpus folder.
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/fuzz/target -B ${BUILD_DIR} -G Ninja
                         -DCMAKE_CXX_COMPILER=${CLANGXX} -DKUVO_ROOT=${SOURCE_DIR} -DCMAKE_BUILD_TYPE=RelWithDebInfo
                 RESULT_VARIABLE rc)
 if(rc)
   message(FATAL_ERROR "configuring the fuzz target failed")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} RESULT_VARIABLE rc)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${TARGET} RESULT_VARIABLE rc)
 if(rc)
   message(FATAL_ERROR "building the fuzz target failed")
 endif()
-set(corpus ${BUILD_DIR}/corpus)
+set(corpus ${BUILD_DIR}/corpus-${TARGET})
 file(REMOVE_RECURSE ${corpus})
 file(MAKE_DIRECTORY ${corpus})
-file(GLOB seeds ${SOURCE_DIR}/examples/demo/*.kuv ${SOURCE_DIR}/tests/fixtures/*.kuv)
-file(COPY ${seeds} DESTINATION ${corpus})
-execute_process(COMMAND ${BUILD_DIR}/read_project_fuzz -seed=1 -runs=${RUNS} -max_len=65536 ${corpus}
+if(SEEDS)
+  set(seed_files)
+  foreach(pattern IN LISTS SEEDS)
+    file(GLOB found ${SOURCE_DIR}/${pattern})
+    list(APPEND seed_files ${found})
+  endforeach()
+  file(COPY ${seed_files} DESTINATION ${corpus})
+endif()
+if(SEED_TOOL)
+  execute_process(COMMAND ${SEED_TOOL} ${corpus} RESULT_VARIABLE rc)
+  if(rc)
+    message(FATAL_ERROR "writing the seeds failed")
+  endif()
+endif()
+execute_process(COMMAND ${BUILD_DIR}/${TARGET} -seed=1 -runs=${RUNS} -max_len=65536 ${corpus}
                 RESULT_VARIABLE rc)
 if(rc)
   message(FATAL_ERROR "the fuzz target found a fault (exit ${rc})")

@@ -18,15 +18,17 @@ struct RunResult {
     std::string log;
 };
 
-// Runs kuvor in a fresh directory `name` with the script's lines.
-RunResult run_kuvor(const std::string& name, const std::string& script)
+// Runs kuvor in a fresh directory `name` with the script's lines; without `with_state` the
+// initial-state file is left out.
+RunResult run_kuvor(const std::string& name, const std::string& script, bool with_state = true)
 {
     fs::path dir = fs::current_path() / name;
     fs::remove_all(dir);
     fs::create_directories(dir / "record");
     text::write_file_safely(dir / "kuvow.dat", "abc.kuv\r\n");
     text::write_file_safely(dir / "abc.kuv", text::read_file(initstate_fixture("abc.kuv")));
-    text::write_file_safely(dir / "abc.kcf", text::read_file(initstate_fixture("abc.kcf")));
+    if (with_state)
+        text::write_file_safely(dir / "abc.kcf", text::read_file(initstate_fixture("abc.kcf")));
     text::write_file_safely(dir / "run.script", script);
     const char* bin = std::getenv("KUVO_BINARY_DIR");
     std::string program = (fs::path(bin ? bin : ".") / "initstate" / "kuvor").string();
@@ -81,4 +83,11 @@ TEST(KuvorRun, F1OpensHelpAndTheFrameEndsWithoutAQuestion)
     for (const auto& e : fs::directory_iterator(fs::current_path() / "closed"))
         files += e.is_regular_file();
     EXPECT_EQ(files, 4); // kuvow.dat, abc.kuv, abc.kcf and the script: nothing written
+}
+
+TEST(KuvorRun, AMissingInitialStateFileIsNamedAndEndsTheProgram)
+{
+    RunResult r = run_kuvor("missing", "answer OK\n", false);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.log.find("找不到文件 abc.kcf"), std::string::npos) << r.log;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 #include "initstate/startup.h"
@@ -20,6 +22,20 @@ TEST(Startup, ReadsTheStateNamedAfterTheProjectWhateverItsCase)
     EXPECT_EQ(kuvor::state_file_text(*s), text::read_file(initstate_fixture("abc.kcf")));
 }
 
+// The blanks after the name and a lone CR are not part of the name the project file is opened by.
+TEST(Startup, TheHandoffLineEndsBeforeItsTrailingBlanks)
+{
+    for (const char* handoff : {"abc.kuv   \r\n", "abc.kuv\r", "abc.kuv  "}) {
+        SCOPED_TRACE(handoff);
+        ScratchDir dir("blanks");
+        ScratchDir::write("kuvow.dat", handoff);
+        ScratchDir::copy_fixture("abc.kuv", "abc.kuv");
+        ScratchDir::copy_fixture("abc.kcf", "abc.kcf");
+        auto s = std::make_unique<InitialState>();
+        EXPECT_EQ(kuvor::read_startup_files(*s), "abc.kcf");
+    }
+}
+
 // Each file that fails stops the reading with its error; the files after it are not read.
 TEST(Startup, AFileThatFailsStopsTheReading)
 {
@@ -36,10 +52,11 @@ TEST(Startup, AFileThatFailsStopsTheReading)
         std::string project, state;
         const char* error;
     } cases[] = {
-        {"no hand-off file", nullptr, kuv, kcf, "I/O error 2"},
-        {"no project file", "abc.kuv\r\n", "", kcf, "I/O error 2"},
+        // A missing file is named, as the result programs name theirs.
+        {"no hand-off file", nullptr, kuv, kcf, "找不到文件 kuvow.dat"},
+        {"no project file", "abc.kuv\r\n", "", kcf, "找不到文件 abc.kuv"},
         {"project does not read", "abc.kuv\r\n", bad_kuv, kcf, "Invalid numeric input"},
-        {"no state file", "abc.kuv\r\n", kuv, "", "I/O error 2"},
+        {"no state file", "abc.kuv\r\n", kuv, "", "找不到文件 abc.kcf"},
         {"node outside the state", "abc.kuv\r\n", kuv, bad_node, "Range check error"},
     };
     for (const auto& c : cases) {
@@ -60,6 +77,39 @@ TEST(Startup, AFileThatFailsStopsTheReading)
         }
         if (c.state.empty() || c.project != kuv) {
             EXPECT_EQ(s->NN, 0); // the state was not read
+        }
+    }
+}
+
+// A project or state name that is not a regular file reads as a missing file, named, without waiting
+// for a FIFO's writer or reading a device without end.
+TEST(Startup, ASpecialFileReadsAsMissing)
+{
+    const std::string kuv = text::read_file(initstate_fixture("abc.kuv"));
+    const std::string kcf = text::read_file(initstate_fixture("abc.kcf"));
+    struct Case {
+        const char* handoff;
+        bool state_is_special;
+        const char* error;
+    };
+    for (const Case& c : {Case{"abc.kuv\r\n", false, "找不到文件 abc.kuv"}, Case{"abc.kuv\r\n", true, "找不到文件 abc.kcf"},
+                          Case{"/dev/zero\r\n", false, "找不到文件 /dev/zero"}}) {
+        SCOPED_TRACE(c.handoff);
+        ScratchDir dir("special");
+        ScratchDir::write("kuvow.dat", c.handoff);
+        if (c.state_is_special) {
+            ScratchDir::write("abc.kuv", kuv);
+            ASSERT_EQ(mkfifo("abc.kcf", 0600), 0);
+        } else {
+            ASSERT_EQ(mkfifo("abc.kuv", 0600), 0);
+            ScratchDir::write("abc.kcf", kcf);
+        }
+        auto s = std::make_unique<InitialState>();
+        try {
+            kuvor::read_startup_files(*s);
+            ADD_FAILURE() << "no error";
+        } catch (const kuvo::RunError& e) {
+            EXPECT_STREQ(e.what(), c.error);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "initstate/state_name.h"
+#include "platform/text/files.h"
 
 TEST(StateName, FromTheHandoffLine)
 {
@@ -26,7 +27,7 @@ TEST(StateName, FromTheHandoffLine)
 
 TEST(StateName, ForSaving)
 {
-    EXPECT_EQ(kuvor::save_name("state2"), "state2.kcf");
-    EXPECT_EQ(kuvor::save_name("state2.txt"), "state2.txt");
-    EXPECT_EQ(kuvor::save_name("a.b"), "a.b");
+    EXPECT_EQ(text::with_extension("state2", "kcf"), "state2.kcf");
+    EXPECT_EQ(text::with_extension("state2.txt", "kcf"), "state2.txt");
+    EXPECT_EQ(text::with_extension("a.b", "kcf"), "a.b");
 }

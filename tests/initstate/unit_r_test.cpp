@@ -264,7 +264,7 @@ TEST(FormRStart, AFailedReadingShowsItsErrorAndStartsNothing)
     dialogs.reply("OK");
     Started s("failed", ""); // no initial-state file
     EXPECT_FALSE(s.form->started());
-    EXPECT_EQ(dialogs.log, (std::vector<std::string>{"message kuvor | I/O error 2 -> OK"}));
+    EXPECT_EQ(dialogs.log, (std::vector<std::string>{"message kuvor | 找不到文件 abc.kcf -> OK"}));
 }
 
 // Without girder elements the girder-top grid has no rows and no node is touched by the check.

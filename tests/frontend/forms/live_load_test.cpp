@@ -108,8 +108,8 @@ TEST_F(LiveLoad, TheCountIsCheckedAndACountOfZeroSwitchesTheRecordOffAtOnce)
             f.close(); // by the frame: the record stays as the count left it
         });
         EXPECT_EQ(model::project().stage_used[model::kLiveRecord], c.record);
-        if (c.message)
-            EXPECT_EQ(dialogs.log, (std::vector<std::string>{"beep", std::string("message Error | ") + c.message + " -> OK"}));
+        const std::vector<std::string> refused = {"beep", std::string("message Error | ") + (c.message ? c.message : "") + " -> OK"};
+        EXPECT_EQ(dialogs.log, c.message ? refused : std::vector<std::string>{});
     }
 }
 

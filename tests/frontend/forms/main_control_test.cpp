@@ -186,6 +186,31 @@ TEST_F(MainControl, AHandOffFileThatCannotBeWrittenStartsNothing)
     EXPECT_EQ(dialogs.log[0].rfind("message KUVO | ", 0), 0u) << dialogs.log[0];
 }
 
+// A name with a character GBK lacks opens and saves under its own name, but cannot go into the
+// hand-off file: the start is refused with a warning naming the file and the old hand-off stays.
+TEST_F(MainControl, ANameGbkCannotHoldOpensAndSavesButStartsNothing)
+{
+    const std::string name = "桥😀.kuv";
+    fs::copy_file("demo.kuv", name);
+    std::ofstream("kuvow.dat", std::ios::binary) << "old";
+    for (const char* r : {"OK", "Yes", "input:桥😀.kuv", "Yes"})
+        dialogs.reply(r);
+    with_main_form(name, [&](TForm3& f) {
+        EXPECT_EQ(model::state().project_name, name);
+        EXPECT_EQ(f.Edit2.text(), "桥梁设计研究院");
+        f.Button6.click();
+        f.Edit1.set_text("新");
+        touch(f);
+        EXPECT_TRUE(leave(f));
+    });
+    EXPECT_TRUE(starts.empty());
+    EXPECT_EQ(slurp("kuvow.dat"), "old");
+    EXPECT_EQ(dialogs.log[0], "message Warning | 文 件 名 桥😀.kuv 含 有 GBK 以 外 的 字 符 ,不 能 写 入 kuvow.dat ! -> OK");
+    EXPECT_EQ(dialogs.log.back(), "message Information | 桥😀.kuv 已 存 在,是 否 覆 盖 ? -> Yes");
+    EXPECT_NE(slurp(name), demo);
+    EXPECT_EQ(model::project().title, "新");
+}
+
 TEST_F(MainControl, HelpAndTheStructureMenu)
 {
     with_main_form("demo.kuv", [&](TForm3& f) {

@@ -1,6 +1,6 @@
 #include "drawing_models.h"
 
-void build_model_a(model::Project& p)
+void build_model_a(bridge::Structure& p)
 {
     p.NSPAN = -3;
     const double xc[6] = {200, 400, 1000, 1200, 0, 1400}, zc[6] = {60, 150, 150, 60, 0, 0};
@@ -29,7 +29,7 @@ void build_model_a(model::Project& p)
     p.LMB(1, 3) = p.LMB(2, 3) = 100;
 }
 
-void build_model_b(model::Project& p)
+void build_model_b(bridge::Structure& p)
 {
     build_model_a(p);
     p.NSPAN = 3;
@@ -39,7 +39,7 @@ void build_model_b(model::Project& p)
         p.XBB[i] = bars[i - 1];
 }
 
-void build_model_c(model::Project& p)
+void build_model_c(bridge::Structure& p)
 {
     build_model_a(p);
     p.NSPAN = 1;

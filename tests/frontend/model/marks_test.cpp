@@ -26,13 +26,13 @@ struct Mark {
     canvas::Brush brush_after;
 };
 
-Mark record_mark(const std::function<void(canvas::Canvas&, const model::ElevationMap&)>& draw, const Project& p,
+Mark record_mark(const std::function<void(canvas::Canvas&, const bridge::ElevationMap&)>& draw, const Project& p,
                  int w = 601, int h = 97)
 {
     canvas::Canvas c(w, h);
-    model::draw_outline(c, p, model::Sketch::Load);
+    bridge::draw_outline(c, p, bridge::Sketch::Load);
     c.start_recording();
-    draw(c, model::elevation_map(p, w, h, model::Sketch::Load));
+    draw(c, bridge::elevation_map(p, w, h, bridge::Sketch::Load));
     Mark m;
     for (const canvas::Primitive& q : c.recorded()) {
         m.shapes.push_back(canvas::describe(q));
@@ -45,13 +45,13 @@ Mark record_mark(const std::function<void(canvas::Canvas&, const model::Elevatio
 
 Mark load_mark(const Project& p, LoadList list)
 {
-    return record_mark([&](canvas::Canvas& c, const model::ElevationMap& m) { model::draw_load_mark(c, p, m, list, 1, 2); },
+    return record_mark([&](canvas::Canvas& c, const bridge::ElevationMap& m) { model::draw_load_mark(c, p, m, list, 1, 2); },
                        p);
 }
 
 Mark influence_mark(const Project& p)
 {
-    return record_mark([&](canvas::Canvas& c, const model::ElevationMap& m) { model::draw_influence_mark(c, p, m, 3); },
+    return record_mark([&](canvas::Canvas& c, const bridge::ElevationMap& m) { model::draw_influence_mark(c, p, m, 3); },
                        p, 577, 105);
 }
 
@@ -280,7 +280,7 @@ TEST(Marks, SketchIsOutlineThenMark)
     canvas::Canvas outline(601, 97), sketch(601, 97);
     outline.start_recording();
     sketch.start_recording();
-    model::draw_outline(outline, *p, model::Sketch::Load);
+    bridge::draw_outline(outline, *p, bridge::Sketch::Load);
     model::draw_load_sketch(sketch, *p, LoadList::Concentrated, 1, 0); // row 0: the outline only
     EXPECT_EQ(shapes(sketch), shapes(outline));
     sketch.clear_recorded();

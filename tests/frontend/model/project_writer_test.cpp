@@ -7,6 +7,7 @@
 #include "demo_project.h"
 #include "frontend/model/project_file.h"
 #include "platform/base/errors.h"
+#include "platform/text/encoding.h"
 #include "platform/text/files.h"
 #include "platform/text/lines.h"
 
@@ -283,4 +284,36 @@ TEST(ProjectWriter, SaveThatWouldNotReadBackIsRefusedAndLeavesTheOldFile)
     EXPECT_EQ(back->conc(1, 1).LCLo1, 99999);
     EXPECT_EQ(back->conc(1, 1).LCLO2, -9999);
     EXPECT_EQ(back->N5, 99999);
+}
+
+TEST(ProjectWriter, TextsWithBytesGbkDoesNotDefineAreWrittenBackAsReadUnlessChanged)
+{
+    auto demo = std::make_unique<Project>();
+    build_demo_project(*demo);
+    const std::string original = model::project_file_text(*demo);
+    // "\xFF\x30", "\xA2\xA0" and "\xD7\xFA" are no GBK characters; "\xC7\xC5" is "桥".
+    std::string file = original;
+    auto put = [&](const std::string& from, const std::string& to) {
+        std::size_t at = file.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        file.replace(at, from.size(), to);
+    };
+    const std::string title = "Bridge \xFF\x30 \xC7\xC5", stage = "stage \xFF\xFF two";
+    put(text::utf8_to_gbk(demo->title) + "\r\n", title + "\r\n");
+    put(text::utf8_to_gbk(demo->user_org) + "\r\n", "\xA2\xA0 org\r\n");
+    put(text::utf8_to_gbk(demo->user_name) + "\r\n", "name \xD7\xFA\r\n");
+    put("  ISTEP   IC    ID    IF    IT  " + text::utf8_to_gbk(demo->stage_name[2]) + "\r\n",
+        "  ISTEP   IC    ID    IF    IT  " + stage + "\r\n");
+
+    auto p = std::make_unique<Project>();
+    model::read_project_text(*p, file);
+    EXPECT_TRUE(model::project_file_text(*p) == file);
+
+    // A text the user changed is written from what it holds now; the others keep their bytes.
+    p->title = "新桥";
+    p->stage_name[2] = "第二阶段";
+    std::string changed = file;
+    changed.replace(changed.find(title), title.size(), text::utf8_to_gbk("新桥"));
+    changed.replace(changed.find(stage), stage.size(), text::utf8_to_gbk("第二阶段"));
+    EXPECT_TRUE(model::project_file_text(*p) == changed);
 }

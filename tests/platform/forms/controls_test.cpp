@@ -98,6 +98,14 @@ TEST_F(Controls, ExitRunsBeforeTheClickAndARefusedExitDropsIt)
         EXPECT_TRUE(e.Button1.click()); // the driver's click behaves the same
         QCoreApplication::processEvents();
         EXPECT_EQ(events, std::vector<std::string>{"exit"});
+
+        // The box that held the focus only until the refusal sent it back is not left.
+        events.clear();
+        e.Edit2.OnExit = [&] { events.push_back("exit 2"); };
+        e.Edit2.set_focus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(events, std::vector<std::string>{"exit"});
+        EXPECT_TRUE(e.Edit1.focused());
         refuse = false;
     });
 }

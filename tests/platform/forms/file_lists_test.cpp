@@ -85,6 +85,11 @@ TEST_F(FileLists, ListsMatchingFilesAndFollowsTheDirectory)
     form->Dirs.set_directory("..");
     EXPECT_EQ(form->Files.item_index(), -1);
     EXPECT_THROW(form->Dirs.set_directory("missing"), kuvo::InOutError);
+    // A name starting with "." is listed as the mask matches it; a safe write's temporary file is not.
+    std::ofstream(".a.kuv") << "x";
+    std::ofstream(".b.kuv.Xy12Zq") << "x";
+    form->Files.update();
+    EXPECT_EQ(items(form->Files), (std::vector<std::string>{".a.kuv", "A.KUV", "b.kuv"}));
 }
 
 TEST_F(FileLists, ADoubleClickOnAnotherItemClicksFirst)

@@ -121,6 +121,43 @@ TEST_F(ModalForms, F1OpensTheFormsHelpTopic)
     EXPECT_EQ(dialogs.log, std::vector<std::string>{"help kuv.hlp 7"});
 }
 
+// The real help window: a modal form does not block it, so Esc (as its frame) closes it at any time,
+// also when another modal form has come above, and the forms stay open.
+TEST_F(ModalForms, TheHelpWindowCanBeClosedWhileAFormIsModal)
+{
+    app.set_help_file("kuv.hlp");
+    auto help_window = []() -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* label = qobject_cast<QLabel*>(w); label && label->isVisible() && label->text().startsWith("kuv.hlp"))
+                return label;
+        return nullptr;
+    };
+    auto close_help_by_esc = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QWidget* help = help_window();
+        ASSERT_TRUE(help);
+        QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+        EXPECT_EQ(help_window(), nullptr);
+    };
+    lower->Open.OnClick = [&] { upper->show_modal(); };
+    on_form<Lower>([&](Lower& l) {
+        app.help(7);
+        close_help_by_esc("one modal form");
+        EXPECT_TRUE(l.in_modal_loop() && !l.closing());
+        app.help(7);
+        on_form<Upper>([&](Upper& u) {
+            close_help_by_esc("opened below, a second modal form above");
+            app.help(8);
+            u.close();
+        });
+        l.Open.click();
+        close_help_by_esc("opened above, that form gone");
+        EXPECT_TRUE(l.in_modal_loop() && !l.closing());
+        l.close();
+    });
+    lower->show_modal();
+}
+
 TEST_F(ModalForms, TheMainFormsCloseEndsTheRun)
 {
     // The main form gives way to a modal form whose handler closes both.

@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,46 +17,11 @@
 #include "platform/gwin/qt_window.h"
 #include "platform/text/encoding.h"
 #include "support/gui_app.h"
+#include "support/window_wait.h"
 
 using namespace gwin;
 
 namespace {
-
-// Serves the window's events until `done` holds; false after ten seconds, so a test fails, not hangs.
-bool wait_until(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 10000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-// Runs `action` from the event loop as soon as `ready` holds, also inside a modal dialog's own loop;
-// after ten seconds fails the test and ends the modal dialog that blocks it.
-void act_when(std::function<bool()> ready, std::function<void()> action)
-{
-    auto* timer = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        if (ready()) {
-            timer->stop();
-            timer->deleteLater();
-            action();
-        } else if (clock->elapsed() > 10000) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "the awaited window did not come";
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                modal->done(0);
-        }
-    });
-    timer->start(5);
-}
 
 QMessageBox* message_box() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
 
@@ -81,9 +48,11 @@ TEST(QtWindow, TheMainRoutineRunsOnItsOwnThreadAndWaitsForTheWindow)
     ensure_gui_app();
     std::string line, list;
     MouseEvent press;
-    int kind = 0, answer = 0;
+    std::atomic<int> kind{0};
+    int answer = 0;
     std::thread::id routine_thread;
-    WindowRun run("kuvon", [&](Window& w) {
+    std::atomic<bool> callbacks_on_routine_thread{true};
+    WindowRun run({"kuvon", "操作提示"}, [&](Window& w) {
         routine_thread = std::this_thread::get_id();
         w.set_background(0xFFFFFF);
         w.clear();
@@ -97,8 +66,14 @@ TEST(QtWindow, TheMainRoutineRunsOnItsOwnThreadAndWaitsForTheWindow)
         auto d = w.build_dialog(101);
         d->set_text(1019, "  1  2  3");
         d->set_checked(1030);
-        d->set_callback(1019, [&](Dialog& dlg, int id, int) { list = dlg.text(id); });
-        d->set_callback(1029, [&](Dialog&, int, int) { kind = 3; });
+        d->set_callback(1019, [&](Dialog& dlg, int id, int) {
+            callbacks_on_routine_thread = callbacks_on_routine_thread && std::this_thread::get_id() == routine_thread;
+            list = dlg.text(id);
+        });
+        d->set_callback(1029, [&](Dialog&, int, int) {
+            callbacks_on_routine_thread = callbacks_on_routine_thread && std::this_thread::get_id() == routine_thread;
+            kind = 3;
+        });
         d->set_callback(ID_CANCEL, [](Dialog&, int, int) {}); // Esc leaves the dialog open
         w.run_dialog(*d);
         answer = w.message_box(text::utf8_to_gbk("阶段未输出内力"), text::utf8_to_gbk("操作提示"), 65);
@@ -126,12 +101,14 @@ TEST(QtWindow, TheMainRoutineRunsOnItsOwnThreadAndWaitsForTheWindow)
         key(edit, Qt::Key_7, "7");
         auto* radio = qobject_cast<QRadioButton*>(dlg->control_widget(1029));
         radio->click();
-        EXPECT_FALSE(qobject_cast<QRadioButton*>(dlg->control_widget(1030))->isChecked());
+        // The callbacks run on the routine's thread; the dialog shows their outcome when they are done.
+        auto* other = qobject_cast<QRadioButton*>(dlg->control_widget(1030));
+        EXPECT_TRUE(wait_until([&] { return !other->isChecked(); }));
         EXPECT_TRUE(radio->isChecked());
         key(dlg, Qt::Key_Escape, "\x1b");
+        EXPECT_TRUE(wait_until([&] { return kind == 3; }));
         EXPECT_TRUE(dlg->isVisible());
         EXPECT_EQ(list, "7");
-        EXPECT_EQ(kind, 3);
         qobject_cast<QPushButton*>(dlg->control_widget(ID_OK))->click();
     });
     act_when([] { return message_box() != nullptr; }, [] {
@@ -147,14 +124,15 @@ TEST(QtWindow, TheMainRoutineRunsOnItsOwnThreadAndWaitsForTheWindow)
     EXPECT_EQ(press.x, 12);
     EXPECT_EQ(press.key_state, 2);
     EXPECT_EQ(answer, ANSWER_CANCEL);
-    EXPECT_EQ(run.exit_code(), 0);
+    EXPECT_TRUE(callbacks_on_routine_thread);
+    EXPECT_EQ(run.exit_code(), EXIT_NORMAL);
 }
 
 TEST(QtWindow, ClosingTheWindowEndsAWaitingRoutine)
 {
     ensure_gui_app();
     bool went_on = false;
-    WindowRun run("kuvop", [&](Window& w) {
+    WindowRun run({"kuvop", "操作提示"}, [&](Window& w) {
         w.read_line();
         went_on = true;
     }, 100, 100);
@@ -168,18 +146,19 @@ TEST(QtWindow, ClosingTheWindowEndsAWaitingRoutine)
 TEST(QtWindow, AFailureIsShownInAStopBoxAndTheWindowStays)
 {
     ensure_gui_app();
-    WindowRun run("kuvoh", [](Window& w) { w.fail(text::utf8_to_gbk("找不到文件 ab.KHF")); }, 100, 100);
+    WindowRun run({"kuvoh", "提示"}, [](Window& w) { w.fail(text::utf8_to_gbk("找不到文件 ab.KHF")); }, 100, 100);
     run.start(false);
     QString shown;
     act_when([] { return message_box() != nullptr; }, [&] {
         shown = message_box()->text();
+        EXPECT_EQ(message_box()->windowTitle(), "提示"); // the program's own caption
         EXPECT_EQ(message_box()->icon(), QMessageBox::Critical);
         message_box()->button(QMessageBox::Ok)->click();
     });
     ASSERT_TRUE(wait_until([&] { return !shown.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(shown, "找不到文件 ab.KHF");
     EXPECT_TRUE(run.finished());
-    EXPECT_EQ(run.exit_code(), 2);
+    EXPECT_EQ(run.exit_code(), EXIT_FAILED);
     EXPECT_TRUE(run.widget()->isVisible());
 }
 
@@ -187,7 +166,7 @@ TEST(QtWindow, AnErrorInADialogCallbackEndsTheRoutineNotTheProgram)
 {
     ensure_gui_app();
     bool went_on = false;
-    WindowRun run("kuvon", [&](Window& w) {
+    WindowRun run({"kuvon", "操作提示"}, [&](Window& w) {
         w.add_dialog_template(stage_dialog());
         auto d = w.build_dialog(101);
         d->set_callback(1029, [](Dialog&, int, int) { throw kuvo::RangeError(); });
@@ -205,5 +184,5 @@ TEST(QtWindow, AnErrorInADialogCallbackEndsTheRoutineNotTheProgram)
     ASSERT_TRUE(wait_until([&] { return run.finished() && !shown.isEmpty(); }));
     EXPECT_FALSE(went_on);
     EXPECT_EQ(shown, "Range check error");
-    EXPECT_EQ(run.exit_code(), 2);
+    EXPECT_EQ(run.exit_code(), EXIT_FAILED);
 }

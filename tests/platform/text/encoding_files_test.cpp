@@ -89,3 +89,102 @@ TEST(Files, SafeWriteDoesNotReplaceAReadOnlyFile)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     fs::remove_all(dir);
 }
+
+TEST(Files, OnlyARegularFileIsReadAnythingElseIsMissing)
+{
+    fs::path dir = fs::temp_directory_path() / ("kuvo_special_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "a directory.kuv");
+    ASSERT_EQ(mkfifo((dir / "fifo.kuv").c_str(), 0600), 0);
+    std::ofstream(dir / "plain.kuv") << "x";
+    fs::create_symlink(dir / "plain.kuv", dir / "link.kuv");
+    for (const fs::path& special : {dir / "a directory.kuv", dir / "fifo.kuv", fs::path("/dev/null"), fs::path("/dev/zero")}) {
+        try {
+            text::read_file(special);
+            ADD_FAILURE() << special << " was read";
+        } catch (const kuvo::InOutError& e) {
+            EXPECT_STREQ(e.what(), "I/O error 2") << special;
+        }
+    }
+    EXPECT_EQ(text::read_file(dir / "link.kuv"), "x"); // a link to a regular file is that file
+    fs::remove_all(dir);
+}
+
+TEST(Files, FindNameCountsEveryEntryOfThatNameWhateverItsCase)
+{
+    fs::path dir = fs::current_path() / "files_name";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    std::ofstream("Plain.KUV") << "x";
+    fs::create_symlink("missing.kuv", "Dangling.kuv");
+    fs::create_directory("sub");
+    std::ofstream("sub/in.kuv") << "y";
+    struct {
+        const char* name;
+        const char* path;
+        bool exists;
+    } cases[] = {
+        {"plain.kuv", "Plain.KUV", true},
+        {"PLAIN.KUV", "Plain.KUV", true},
+        {"dangling.KUV", "Dangling.kuv", true}, // a link that names nothing is still there
+        {"new.kuv", "new.kuv", false},
+        {"sub/in.kuv", "sub/in.kuv", true},
+        {"sub/IN.kuv", "sub/IN.kuv", false}, // a path is taken as it is
+        {"", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        text::FoundName found = text::find_name(c.name);
+        EXPECT_EQ(found.path, c.path);
+        EXPECT_EQ(found.exists, c.exists);
+    }
+    fs::current_path(before);
+    fs::remove_all(dir);
+}
+
+// Saving under the name of a symbolic link replaces the file it names, beside that file, and keeps the
+// link and the old file's permissions; a link that names nothing gets its file.
+TEST(Files, SafeWriteGoesThroughSymbolicLinks)
+{
+    fs::path dir = fs::current_path() / "files_links";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    struct {
+        const char* what;
+        bool target_exists;
+        const char* link_to; // relative to the link's folder
+    } cases[] = {
+        {"link to a file in another folder", true, "data/t.kuv"},
+        {"link to a missing file", false, "data/t.kuv"},
+        {"link to a link", true, "hop.kuv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir / "link.kuv");
+        fs::remove(dir / "hop.kuv");
+        fs::remove(dir / "data" / "t.kuv");
+        if (c.target_exists) {
+            std::ofstream(dir / "data" / "t.kuv") << "old";
+            ASSERT_EQ(chmod((dir / "data" / "t.kuv").c_str(), 0640), 0);
+        }
+        fs::create_symlink("data/t.kuv", dir / "hop.kuv");
+        fs::create_symlink(c.link_to, dir / "link.kuv");
+
+        text::write_file_safely(dir / "link.kuv", "new");
+        EXPECT_TRUE(fs::is_symlink(dir / "link.kuv"));
+        EXPECT_EQ(fs::read_symlink(dir / "link.kuv"), c.link_to);
+        EXPECT_EQ(text::read_file(dir / "data" / "t.kuv"), "new");
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / "data" / "t.kuv").c_str(), &st), 0);
+        if (c.target_exists) {
+            EXPECT_EQ(st.st_mode & 07777, 0640u);
+        }
+        int entries = 0;
+        for ([[maybe_unused]] auto& e : fs::directory_iterator(dir / "data"))
+            ++entries;
+        EXPECT_EQ(entries, 1); // no temporary file left, none beside the link either
+    }
+    fs::remove_all(dir);
+}

@@ -77,8 +77,8 @@ TEST(DrawingFile, EmptyListsAndShortLines)
         EXPECT_EQ(r.ISTAGE, s);
     }
 
-    // A coordinate line cut after its first node (title, 8 lines of group 2, then this second line of
-    // group 3) reads the rest of that line as zero; the list goes on with the next line.
+    // A coordinate line cut after its first node (the title, 8 lines of counts and elements, then this
+    // second line of node coordinates) reads the rest of that line as zero; the list goes on with the next line.
     auto lines = text::split_lines(kpf::write(kpf::small_bridge()));
     lines[10] = lines[10].substr(0, 24);
     std::string shortened;
@@ -88,7 +88,7 @@ TEST(DrawingFile, EmptyListsAndShortLines)
     ASSERT_TRUE(short_file.read_header(h));
     EXPECT_EQ(h.X[5], 400.0);
     EXPECT_EQ(h.Y[6], 0.0);
-    EXPECT_EQ(h.X[9], 800.0); // group 3 goes on with its third line
+    EXPECT_EQ(h.X[9], 800.0); // the coordinates go on with their third line
 }
 
 TEST(DrawingFile, TruncatedFilesFailWithoutHarm)
@@ -116,11 +116,12 @@ TEST(DrawingFile, CountsAndNumbersOutsideTheTablesAreRefused)
     const Case cases[] = {
         {"NN 501", [](kpf::Model& m) { m.nodes.resize(501, {0, 0}); }},
         {"NE 1001", [](kpf::Model& m) { m.elements.resize(1001, {1, 2, 0, 0}); }},
-        {"NST 99", [](kpf::Model& m) { m.nst = 99; }},
+        {"NST 500", [](kpf::Model& m) { m.nst = 500; }},
         {"NST -1", [](kpf::Model& m) { m.nst = -1; }},
         {"element node 0", [](kpf::Model& m) { m.elements[3][1] = 0; }},
         {"element node 13", [](kpf::Model& m) { m.elements[3][0] = 13; }},
-        {"key node 0", [](kpf::Model& m) { m.ip[19] = 0; }},
+        {"key node 13", [](kpf::Model& m) { m.ip[19] = 13; }},
+        {"key node -1", [](kpf::Model& m) { m.ip[0] = -1; }},
         {"tower segments 81", [](kpf::Model& m) { m.l[1].assign(81, 1); }},
         {"width number 51", [](kpf::Model& m) { m.l[0][1] = 51; }},
         {"width number 0", [](kpf::Model& m) { m.l[2][0] = 0; }},
@@ -138,8 +139,22 @@ TEST(DrawingFile, CountsAndNumbersOutsideTheTablesAreRefused)
         DrawingFile file(kpf::write(m));
         EXPECT_FALSE(file.read_header(h)) << c.what;
     }
-    // IPMAX outside 1..NN fails its stage record only.
+    // Every stage the front end allows is read.
+    kpf::Model most = kpf::small_bridge();
+    most.nst = 499;
+    DrawingFile most_stages(kpf::write(most));
+    ASSERT_TRUE(most_stages.read_header(h));
+    EXPECT_EQ(h.NST, 499);
+
+    // A key node of 0 is no such node, not a fault.
     kpf::Model m = kpf::small_bridge();
+    m.ip[4] = 0;
+    DrawingFile no_node(kpf::write(m));
+    ASSERT_TRUE(no_node.read_header(h));
+    EXPECT_EQ(h.IP[5], 0);
+
+    // IPMAX outside 1..NN fails its stage record only.
+    m = kpf::small_bridge();
     m.stages[1].ipmax = 13;
     DrawingFile file(kpf::write(m));
     static StageRecord r;

@@ -4,6 +4,7 @@
 
 #include "platform/gwin/headless.h"
 #include "platform/text/fixed_width.h"
+#include "platform/text/free_list.h"
 #include "platform/gwin/window.h"
 #include "platform/text/encoding.h"
 #include "results/common/data_name.h"
@@ -102,10 +103,13 @@ TEST(Frame, ListRule)
     std::int32_t one[1] = {7};
     EXPECT_TRUE(apply_list_rule("9", one, 1).accepted); // a single entry is never tested
 
-    const std::int32_t shown[3] = {1, 2, 100};
+    const std::int32_t shown[4] = {1, 2, 100, -7000};
     std::string text = format_list(shown, 320);
     EXPECT_EQ(text.size(), 320u);
-    EXPECT_EQ(text.substr(0, 10), "  1  2100 ");
+    EXPECT_EQ(text.substr(0, 18), "  1  2 100 -7000  ");
+    std::int32_t back[4] = {};
+    EXPECT_EQ(text::read_free_ints(text, back), 4u);
+    EXPECT_EQ(std::vector<std::int32_t>(back, back + 4), std::vector<std::int32_t>(shown, shown + 4));
 }
 
 namespace {
@@ -173,4 +177,6 @@ TEST(Frame, PromptAndRunThroughPause)
     EXPECT_EQ(wait_after_picture(w, true), ' '); // run-through: no line is read
     EXPECT_EQ(free_format(gbk("★提示")).substr(0, 3), " \xA1\xEF");
     EXPECT_EQ(free_format("x").size(), 80u);
+    EXPECT_EQ(left_adjusted("   -1.500"), "-1.500   ");
+    EXPECT_EQ(left_adjusted("    "), "    ");
 }

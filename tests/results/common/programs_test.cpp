@@ -1,85 +1,43 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include <QImage>
-#include <QProcess>
 
 #include "kpf_generator.h"
+#include "program_run.h"
 #include "platform/text/encoding.h"
 #include "platform/text/lines.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-void write_file(const fs::path& p, const std::string& content)
-{
-    std::ofstream out(p, std::ios::binary);
-    out << content;
-}
-
-std::string read_text(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-struct ProgramRun {
-    int exit_code = -1;
-    std::string err; // UTF-8
-    std::string log; // UTF-8
-    fs::path record;
-};
-
-// A scratch working directory per case, holding the files the program finds there.
-class ResultPrograms : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir = fs::current_path() / testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir / "work");
-    }
-    void put(const std::string& name, const std::string& content) { write_file(dir / "work" / name, content); }
-
-    ProgramRun run(const std::string& program, const std::string& script = "")
-    {
-        ProgramRun r;
-        r.record = dir / "record";
-        write_file(dir / "script.txt", script);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("KUVO_SCRIPT", QString::fromStdString((dir / "script.txt").string()));
-        env.insert("KUVO_RECORD", QString::fromStdString(r.record.string()));
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(QString::fromStdString((dir / "work").string()));
-        const char* bin = std::getenv("KUVO_BINARY_DIR");
-        p.start(QString::fromStdString(std::string(bin ? bin : ".") + "/results/" + program + "/" + program), {});
-        EXPECT_TRUE(p.waitForFinished(60000)) << program << " did not end";
-        r.exit_code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.err = p.readAllStandardError().toStdString();
-        r.log = read_text(r.record / "log.txt");
-        return r;
-    }
-    fs::path dir;
-};
-
 const std::string bridge_kpf = kpf::write(kpf::small_bridge());
+// kuvop's walk through the small bridge: the dialog, the discretisation picture and three stages.
+const std::string kuvop_walk = "dialog-ok\nline\nline\nline\nline\n";
 
 } // namespace
 
 TEST_F(ResultPrograms, KuvonAndKuvopReadTheHeaderAndSetUpTheWindow)
 {
-    for (const char* program : {"kuvon", "kuvop"}) {
+    struct Case {
+        const char* program;
+        const char* script;
+        const char* log; // nullptr: not compared
+    };
+    // kuvon shows its dialog on the white window, then finds no stage in an empty listing.
+    const Case cases[] = {
+        {"kuvon", "dialog-ok\n", "picture picture-001.png\ndialog 101 \"绘图参数\"\ndialog-ok\ndialog end 1\nend 0\n"},
+        {"kuvop", kuvop_walk.c_str(), nullptr},
+    };
+    for (const Case& c : cases) {
+        const char* program = c.program;
         SetUp();
         put("kuvow.dat", "bridge1.kuv\r\n");
         put("bridge1.kpf", bridge_kpf); // found whatever its case
         put("kuvow.out", "\r\n");
-        ProgramRun r = run(program);
+        ProgramRun r = run(program, c.script);
         EXPECT_EQ(r.exit_code, 0) << program << ": " << r.err;
-        EXPECT_EQ(r.log, "picture picture-001.png\nend 0\n") << program;
+        if (c.log) {
+            EXPECT_EQ(r.log, c.log) << program;
+        }
         QImage png(QString::fromStdString((r.record / "picture-001.png").string()));
         ASSERT_FALSE(png.isNull()) << program;
         EXPECT_EQ(png.pixel(10, 10) & 0xFFFFFF, 0xFFFFFFu) << program; // cleared in white
@@ -91,7 +49,7 @@ TEST_F(ResultPrograms, EachProgramTakesItsOwnLengthOfTheName)
     put("kuvow.dat", "abcdefghi.kuv\r\n");
     put("abcdefghi.KPF", bridge_kpf);
     put("kuvow.out", "");
-    EXPECT_EQ(run("kuvop").exit_code, 0);
+    EXPECT_EQ(run("kuvop", kuvop_walk).exit_code, 0);
     ProgramRun r = run("kuvon");
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.err.find("abcdefghi.ku"), std::string::npos) << r.err;

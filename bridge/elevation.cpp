@@ -1,33 +1,20 @@
-#include "frontend/model/elevation.h"
+#include "bridge/elevation.h"
 
 #include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
 
-#include "pixel_drawing.h"
+#include "bridge/pixel_drawing.h"
 #include "platform/canvas/pixel.h"
 
-namespace model {
+namespace bridge {
 
 using canvas::to_pixel;
 
-double lagrange_interp(int n, Table<double, 3> x, Table<double, 3> y, double xq)
-{
-    double sum = 0;
-    for (int i = 1; i <= n; ++i) {
-        double product = 1;
-        for (int j = 1; j <= n; ++j)
-            if (j != i)
-                product = product * (xq - x[j]) / (x[i] - x[j]);
-        sum = sum + y[i] * product;
-    }
-    return sum;
-}
-
 namespace {
 
-int bar_count(const Project& p) { return std::min(p.NBB, kBars); }
+int bar_count(const Structure& p) { return std::min(p.NBB, kBars); }
 
 Curve curve(double x1, double y1, double x2, double y2, double x3, double y3)
 {
@@ -39,7 +26,7 @@ Curve curve(double x1, double y1, double x2, double y2, double x3, double y3)
 
 } // namespace
 
-double min_xbb(const Project& p)
+double min_xbb(const Structure& p)
 {
     double v = p.XBB[1];
     for (int i = 2; i <= bar_count(p); ++i)
@@ -48,7 +35,7 @@ double min_xbb(const Project& p)
     return v;
 }
 
-double max_xbb(const Project& p)
+double max_xbb(const Structure& p)
 {
     double v = p.XBB[1];
     for (int i = 2; i <= bar_count(p); ++i)
@@ -57,7 +44,7 @@ double max_xbb(const Project& p)
     return v;
 }
 
-BridgeCurves bridge_curves(const Project& p)
+BridgeCurves bridge_curves(const Structure& p)
 {
     const auto& XC = p.XC;
     const auto& ZC = p.ZC;
@@ -75,7 +62,7 @@ BridgeCurves bridge_curves(const Project& p)
     return b;
 }
 
-std::optional<double> tower_base(const Project& p, int t)
+std::optional<double> tower_base(const Structure& p, int t)
 {
     const int n = p.NTP[t];
     if (n < 1 || n > kTowerElements)
@@ -100,7 +87,7 @@ std::optional<canvas::Point> ElevationMap::pixel(double x, double z) const
     return canvas::Point{*a, *b};
 }
 
-ElevationMap elevation_map(const Project& p, int width, int height, Sketch sketch)
+ElevationMap elevation_map(const Structure& p, int width, int height, Sketch sketch)
 {
     ElevationMap m;
     m.x_left = p.XC[5];
@@ -132,7 +119,7 @@ bool valid_count(int n) { return n >= 0 && n <= kGirderSegments; }
 // later points counted from count_from; spans 2 and 3 restart at XBB[3] and XBB[5] when the spans are
 // simply supported, else go on from the end of the span before. A count beyond its table leaves its
 // span without points (and a continuous chain without the spans after it).
-std::array<std::vector<double>, 3> chain(const Project& p, double first, double count_from)
+std::array<std::vector<double>, 3> chain(const Structure& p, double first, double count_from)
 {
     std::array<std::vector<double>, 3> xs;
     double end = kNone;
@@ -164,7 +151,7 @@ struct SpanPoints {
     std::vector<MaybePoint> cable, girder;
 };
 
-std::array<SpanPoints, 3> node_points(const Project& p, const ElevationMap& m, const BridgeCurves& b, Sketch sketch)
+std::array<SpanPoints, 3> node_points(const Structure& p, const ElevationMap& m, const BridgeCurves& b, Sketch sketch)
 {
     std::array<SpanPoints, 3> spans;
     const Curve* cable_curve[3] = {&b.side1, &b.main, &b.side3};
@@ -240,7 +227,7 @@ void hangers(canvas::Canvas& c, const SpanPoints& s, std::size_t first, std::siz
         draw_line(c, s.girder[i - 1], s.cable[i - 1]);
 }
 
-void tower(canvas::Canvas& c, const Project& p, const ElevationMap& m, int t, MaybePoint top, double pile)
+void tower(canvas::Canvas& c, const Structure& p, const ElevationMap& m, int t, MaybePoint top, double pile)
 {
     const auto base = tower_base(p, t);
     if (!base)
@@ -255,7 +242,7 @@ void tower(canvas::Canvas& c, const Project& p, const ElevationMap& m, int t, Ma
 
 } // namespace
 
-void draw_outline(canvas::Canvas& c, const Project& p, Sketch sketch)
+void draw_outline(canvas::Canvas& c, const Structure& p, Sketch sketch)
 {
     const ElevationMap m = elevation_map(p, c.width(), c.height(), sketch);
     const BridgeCurves b = bridge_curves(p);
@@ -303,4 +290,4 @@ void draw_outline(canvas::Canvas& c, const Project& p, Sketch sketch)
     tower(c, p, m, 3, P[3], p.HPI[2]);
 }
 
-} // namespace model
+} // namespace bridge

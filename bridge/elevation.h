@@ -7,19 +7,16 @@
 // 32-bit range) is left out and the rest is drawn.
 #include <optional>
 
-#include "frontend/model/project.h"
+#include "bridge/interpolation.h"
+#include "bridge/structure.h"
 #include "platform/canvas/canvas.h"
 
-namespace model {
-
-// The value at xq of the polynomial through the n points (x[i], y[i]), summed in i order with each
-// product taken in j order. n above 3 raises RangeError, as the tables do.
-double lagrange_interp(int n, Table<double, 3> x, Table<double, 3> y, double xq);
+namespace bridge {
 
 // The smallest and largest support-bar position XBB[1..NBB]: the ends of the drawn girder. With NBB
 // below 2 both are XBB[1]; a count beyond the table stops at the table's end.
-double min_xbb(const Project& p);
-double max_xbb(const Project& p);
+double min_xbb(const Structure& p);
+double max_xbb(const Structure& p);
 
 // A curve through three points.
 struct Curve {
@@ -31,11 +28,11 @@ struct Curve {
 struct BridgeCurves {
     Curve side1, main, side3, girder;
 };
-BridgeCurves bridge_curves(const Project& p);
+BridgeCurves bridge_curves(const Structure& p);
 
 // The base elevation ZTP[NTP[t], t] of main tower t (2 or 3), or nothing when its element count is
 // outside the table.
-std::optional<double> tower_base(const Project& p, int t);
+std::optional<double> tower_base(const Structure& p, int t);
 
 // The structure preview places the lower tower base at mid-height; a load sketch the higher tower
 // top 10 pixels below the top edge.
@@ -54,12 +51,12 @@ struct ElevationMap {
     std::optional<int> py(double z) const;
     std::optional<canvas::Point> pixel(double x, double z) const;
 };
-ElevationMap elevation_map(const Project& p, int width, int height, Sketch sketch);
+ElevationMap elevation_map(const Structure& p, int width, int height, Sketch sketch);
 
 // Clears the canvas and draws the outline, with the canvas's pen and brush (black, solid white).
-void draw_outline(canvas::Canvas& c, const Project& p, Sketch sketch);
+void draw_outline(canvas::Canvas& c, const Structure& p, Sketch sketch);
 
 // The file chooser's structure preview (its picture is 529 x 237).
-inline void draw_preview(canvas::Canvas& c, const Project& p) { draw_outline(c, p, Sketch::Preview); }
+inline void draw_preview(canvas::Canvas& c, const Structure& p) { draw_outline(c, p, Sketch::Preview); }
 
-} // namespace model
+} // namespace bridge

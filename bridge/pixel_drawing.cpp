@@ -1,8 +1,8 @@
-#include "pixel_drawing.h"
+#include "bridge/pixel_drawing.h"
 
 #include <climits>
 
-namespace model {
+namespace bridge {
 
 MaybePoint point64(std::int64_t x, std::int64_t y)
 {
@@ -54,4 +54,4 @@ void draw_polygon(canvas::Canvas& c, const std::vector<MaybePoint>& points)
     c.polygon(corners);
 }
 
-} // namespace model
+} // namespace bridge

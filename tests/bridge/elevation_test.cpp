@@ -10,11 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "drawing_models.h"
-#include "frontend/model/elevation.h"
-#include "frontend/model/project_file.h"
+#include "bridge/elevation.h"
+#include "bridge/structure_file.h"
+#include "platform/text/files.h"
 
-using model::Project;
-using model::Sketch;
+using Project = bridge::Structure;
+using bridge::Sketch;
 using Lines = std::vector<std::string>;
 
 namespace {
@@ -32,13 +33,13 @@ Lines outline(const Project& p, Sketch s)
 {
     canvas::Canvas c = picture(s);
     c.start_recording();
-    model::draw_outline(c, p, s);
+    bridge::draw_outline(c, p, s);
     return shapes(c);
 }
 
-model::Table<double, 3> triple(double a, double b, double c)
+kuvo::Table<double, 3> triple(double a, double b, double c)
 {
-    model::Table<double, 3> t;
+    kuvo::Table<double, 3> t;
     t[1] = a, t[2] = b, t[3] = c;
     return t;
 }
@@ -48,10 +49,10 @@ model::Table<double, 3> triple(double a, double b, double c)
 TEST(Elevation, LagrangeInterpolation)
 {
     const auto x = triple(0, 1, 2), y = triple(0, 1, 4);
-    EXPECT_DOUBLE_EQ(model::lagrange_interp(3, x, y, 3), 9);
-    EXPECT_DOUBLE_EQ(model::lagrange_interp(3, x, y, 1.5), 2.25);
-    EXPECT_DOUBLE_EQ(model::lagrange_interp(2, x, y, 3), 3); // the line through the first two points
-    EXPECT_THROW(model::lagrange_interp(4, x, y, 1), kuvo::RangeError);
+    EXPECT_DOUBLE_EQ(bridge::lagrange_interp(3, x, y, 3), 9);
+    EXPECT_DOUBLE_EQ(bridge::lagrange_interp(3, x, y, 1.5), 2.25);
+    EXPECT_DOUBLE_EQ(bridge::lagrange_interp(2, x, y, 3), 3); // the line through the first two points
+    EXPECT_THROW(bridge::lagrange_interp(4, x, y, 1), kuvo::RangeError);
 }
 
 TEST(Elevation, SupportBarExtent)
@@ -61,27 +62,27 @@ TEST(Elevation, SupportBarExtent)
     const double bars[4] = {5, 3, 9, 3};
     for (int i = 1; i <= 4; ++i)
         p->XBB[i] = bars[i - 1];
-    EXPECT_EQ(model::min_xbb(*p), 3);
-    EXPECT_EQ(model::max_xbb(*p), 9);
+    EXPECT_EQ(bridge::min_xbb(*p), 3);
+    EXPECT_EQ(bridge::max_xbb(*p), 9);
     p->NBB = 1;
     p->XBB[1] = 7;
-    EXPECT_EQ(model::min_xbb(*p), 7);
-    EXPECT_EQ(model::max_xbb(*p), 7);
+    EXPECT_EQ(bridge::min_xbb(*p), 7);
+    EXPECT_EQ(bridge::max_xbb(*p), 7);
     p->NBB = 0; // below 2: the first bar
-    EXPECT_EQ(model::max_xbb(*p), 7);
+    EXPECT_EQ(bridge::max_xbb(*p), 7);
     p->NBB = 99; // beyond the table: stops at its end instead of failing
-    EXPECT_EQ(model::max_xbb(*p), 9);
+    EXPECT_EQ(bridge::max_xbb(*p), 9);
 }
 
 TEST(Elevation, PlacementOfPreviewAndLoadSketch)
 {
     auto a = make(build_model_a);
-    const auto preview = model::elevation_map(*a, 529, 237, Sketch::Preview);
+    const auto preview = bridge::elevation_map(*a, 529, 237, Sketch::Preview);
     EXPECT_DOUBLE_EQ(preview.scale, 489.0 / 1400);
     EXPECT_EQ(preview.offset_y, 66);
     EXPECT_EQ(preview.pixel(0, 0), (canvas::Point{20, 118}));     // P5: the lower base at mid-height
     EXPECT_EQ(preview.pixel(1400, 0), (canvas::Point{509, 118})); // P6: 20 pixels from the right edge
-    const auto sketch = model::elevation_map(*a, 601, 97, Sketch::Load);
+    const auto sketch = bridge::elevation_map(*a, 601, 97, Sketch::Load);
     EXPECT_EQ(sketch.offset_y, 10);
     EXPECT_EQ(sketch.pixel(400, 150), (canvas::Point{180, 10})); // the higher top on row 10
     // (700 - 0) * 561 / 1400 + 20 is exactly 300.5: halves go to the even pixel.
@@ -90,18 +91,18 @@ TEST(Elevation, PlacementOfPreviewAndLoadSketch)
     // Span 978 and height 152: scale 0.5 and offset round(118.5 - 76) = 42, not 43.
     a->XC[6] = 978;
     a->ZC[2] = a->ZC[3] = 152;
-    const auto tie = model::elevation_map(*a, 529, 237, Sketch::Preview);
+    const auto tie = bridge::elevation_map(*a, 529, 237, Sketch::Preview);
     EXPECT_EQ(tie.scale, 0.5);
     EXPECT_EQ(tie.offset_y, 42);
     EXPECT_EQ(tie.py(0), 118);
 
     // Height equal to the span: the height governs and the left end is still at column 20.
     a->XC[6] = 152;
-    const auto tall = model::elevation_map(*a, 601, 97, Sketch::Load);
+    const auto tall = bridge::elevation_map(*a, 601, 97, Sketch::Load);
     EXPECT_DOUBLE_EQ(tall.scale, 561.0 / 152);
     EXPECT_EQ(tall.px(0), 20);
     a->ZTP(2, 2) = -10; // now the height is larger than the span
-    EXPECT_DOUBLE_EQ(model::elevation_map(*a, 601, 97, Sketch::Load).scale, 561.0 / 162);
+    EXPECT_DOUBLE_EQ(bridge::elevation_map(*a, 601, 97, Sketch::Load).scale, 561.0 / 162);
 }
 
 TEST(Elevation, OutlinesOfTheThreeStructureTypes)
@@ -199,7 +200,7 @@ TEST(Elevation, OutlineDrawsWithTheCanvasStateAndLeavesIt)
     auto a = make(build_model_a);
     canvas::Canvas c(601, 97);
     c.start_recording();
-    model::draw_outline(c, *a, Sketch::Load);
+    bridge::draw_outline(c, *a, Sketch::Load);
     for (const canvas::Primitive& p : c.recorded())
         EXPECT_EQ(canvas::describe_style(p), "pen black 1 copy, brush white solid") << canvas::describe(p);
     EXPECT_EQ(c.pen, canvas::Pen{});
@@ -213,7 +214,7 @@ TEST(Elevation, RenderedPixels)
     c.brush.color = canvas::colors::red; // a stale picture: the clear leaves the last row and column
     c.fill_rect(0, 0, 601, 97);
     c.brush = canvas::Brush{};
-    model::draw_outline(c, *a, Sketch::Load);
+    bridge::draw_outline(c, *a, Sketch::Load);
     EXPECT_EQ(c.pixel(0, 0), canvas::colors::white);
     EXPECT_EQ(c.pixel(600, 96), canvas::colors::red);
     EXPECT_EQ(c.pixel(20, 70), canvas::colors::black); // P5
@@ -253,10 +254,8 @@ TEST(Elevation, WhatCannotBeDrawnIsLeftOut)
         {"pixels beyond 32 bits", [](Project& p) { p.XC[6] = 1e-300; p.XC[4] = 1e300; }},
         {"a model read from an empty file", [](Project& p) {
              p = Project{};
-             try {
-                 model::read_project_text(p, "");
-             } catch (const kuvo::RunError&) {
-             }
+             text::TokenReader in("");
+             bridge::read_structure(p, in);
          }},
     };
     auto p = std::make_unique<Project>();
@@ -266,7 +265,7 @@ TEST(Elevation, WhatCannotBeDrawnIsLeftOut)
         for (Sketch s : {Sketch::Load, Sketch::Preview}) {
             canvas::Canvas pic = picture(s);
             pic.start_recording();
-            EXPECT_NO_THROW(model::draw_outline(pic, *p, s)) << c.name;
+            EXPECT_NO_THROW(bridge::draw_outline(pic, *p, s)) << c.name;
             EXPECT_FALSE(pic.recorded().empty()) << c.name; // at least the clear
         }
     }
@@ -295,13 +294,14 @@ TEST(Elevation, DemoPreviewAsPng)
     const char* source = std::getenv("KUVO_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
     auto p = std::make_unique<Project>();
-    model::read_project(*p, std::filesystem::path(source) / "examples/demo/demo.kuv");
+    text::TokenReader in(text::read_file(std::filesystem::path(source) / "examples/demo/demo.kuv"));
+    bridge::read_structure(*p, in);
     canvas::Canvas c(529, 237);
-    model::draw_preview(c, *p);
+    bridge::draw_preview(c, *p);
     ASSERT_TRUE(c.save_png("demo_preview.png"));
     // The lower tower base lies on row 118 or 119 and the left end 20 pixels in.
-    const auto m = model::elevation_map(*p, 529, 237, Sketch::Preview);
-    const int base_row = *m.py(std::min(*model::tower_base(*p, 2), *model::tower_base(*p, 3)));
+    const auto m = bridge::elevation_map(*p, 529, 237, Sketch::Preview);
+    const int base_row = *m.py(std::min(*bridge::tower_base(*p, 2), *bridge::tower_base(*p, 3)));
     EXPECT_TRUE(base_row == 118 || base_row == 119) << base_row;
     EXPECT_EQ(c.pixel(*m.px(p->XC[5]), *m.py(p->ZC[5])), canvas::colors::black);
     EXPECT_EQ(c.pixel(5, 5), canvas::colors::white);

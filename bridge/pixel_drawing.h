@@ -7,7 +7,7 @@
 
 #include "platform/canvas/canvas.h"
 
-namespace model {
+namespace bridge {
 
 using MaybePoint = std::optional<canvas::Point>;
 
@@ -23,4 +23,4 @@ void draw_polyline(canvas::Canvas& c, const std::vector<MaybePoint>& points);
 // A polygon when all its corners are there.
 void draw_polygon(canvas::Canvas& c, const std::vector<MaybePoint>& points);
 
-} // namespace model
+} // namespace bridge

@@ -1,0 +1,27 @@
+#pragma once
+// The structure part of the project file (.kuv): everything from the title line up to the girder
+// support bars, in the file's order and forms. One reader and one writer, side by side; the front
+// end's project file and kuvor both go through them.
+//
+// Reading: a number that is not a number raises "Invalid numeric input", a count beyond its table
+// "Range check error"; the structure keeps what was read so far. At the end of the data a number
+// reads as 0 and a line as empty. The cable element types are held as they are used (the file holds
+// the type minus 2).
+// Writing: GBK lines ending CR LF, through the line writer; the structure is not changed.
+#include "bridge/structure.h"
+#include "platform/text/lines.h"
+#include "platform/text/token_reader.h"
+
+namespace bridge {
+
+void read_structure(Structure& s, text::TokenReader& in);
+void write_structure(const Structure& s, text::LineWriter& out);
+
+// The bytes a text of the model is written with: the bytes it was read from (GBK) when they still
+// read as the text, so that codes GBK does not define survive a save; else the text in GBK.
+std::string file_bytes(const std::string& text, const std::string& read_bytes);
+
+// The cable element type as the file holds it: the type minus 2 for types above 1.
+inline int file_cable_type(int m) { return m > 1 ? m - 2 : m; }
+
+} // namespace bridge

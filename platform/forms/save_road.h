@@ -1,0 +1,38 @@
+#pragma once
+// The road a save by the user takes, the same in every program that saves a file it holds:
+//
+//   if (!forms::ask_to_save())                        // " 是 否 存 贮 ?": No leaves without saving
+//       return leave();
+//   forms::SaveAs how{"kcf", ""};                     // extension, the name the query offers
+//   if (forms::save_as(how, [&](const std::filesystem::path& file) { write_state(state, file); }))
+//       leave();                                      // written; otherwise the user stays
+//
+// save_as asks " 提 示 框 " / "存 贮 到 文 件(.EXT):"; a cancelled query stops; an empty name gets the
+// warning "未 输 入 文 件 名 !"; a name without any "." gets ".EXT"; the program's own check of the
+// name may refuse it with its warning; a name that is there already, in any letter case and as a
+// symbolic link too (even one that names nothing), asks "NAME 已 存 在,是 否 覆 盖 ?" and only Yes goes
+// on. Then `write` gets the file to write: the existing one when there is one, so that a name in
+// another case replaces it instead of making a twin. Writers write with text::write_file_safely, which
+// keeps the old file whole when the write fails and writes through a symbolic link.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+// " 是 否 存 贮 ?" with Yes and No: false only for No (a box closed by its frame goes on to the name).
+bool ask_to_save();
+
+struct SaveAs {
+    std::string extension; // without the dot: "kuv"
+    std::string offered;   // the text the name query starts with
+    // The program's own check of the name (extension added): the warning that refuses it, or nothing.
+    std::function<std::optional<std::string>(const std::string& name)> refuse = {};
+};
+
+// The name query, its checks and the overwrite question, then `write`; true when it was written.
+bool save_as(const SaveAs& how, const std::function<void(const std::filesystem::path& file)>& write);
+
+} // namespace forms

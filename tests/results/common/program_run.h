@@ -1,0 +1,66 @@
+#pragma once
+// Runs a built result program headless in a scratch working directory, with a script, and gives back
+// its exit code, standard error and record (log and pictures).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <QProcess>
+
+namespace fs = std::filesystem;
+
+inline void write_file(const fs::path& p, const std::string& content)
+{
+    std::ofstream out(p, std::ios::binary);
+    out << content;
+}
+
+inline std::string read_text(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct ProgramRun {
+    int exit_code = -1;
+    std::string err; // UTF-8
+    std::string log; // UTF-8
+    fs::path record;
+};
+
+// A scratch working directory per case, holding the files the program finds there.
+class ResultPrograms : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::current_path() / testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+        fs::create_directories(dir / "work");
+    }
+    void put(const std::string& name, const std::string& content) { write_file(dir / "work" / name, content); }
+
+    ProgramRun run(const std::string& program, const std::string& script = "")
+    {
+        ProgramRun r;
+        r.record = dir / "record";
+        fs::remove_all(r.record);
+        write_file(dir / "script.txt", script);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KUVO_SCRIPT", QString::fromStdString((dir / "script.txt").string()));
+        env.insert("KUVO_RECORD", QString::fromStdString(r.record.string()));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(QString::fromStdString((dir / "work").string()));
+        const char* bin = std::getenv("KUVO_BINARY_DIR");
+        p.start(QString::fromStdString(std::string(bin ? bin : ".") + "/results/" + program + "/" + program), {});
+        EXPECT_TRUE(p.waitForFinished(60000)) << program << " did not end";
+        r.exit_code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.err = p.readAllStandardError().toStdString();
+        r.log = read_text(r.record / "log.txt");
+        return r;
+    }
+    fs::path dir;
+};
