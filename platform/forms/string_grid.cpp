@@ -372,10 +372,11 @@ void StringGrid::editor_text_changed(int col, int row, const std::string& text)
 
 bool StringGrid::set_cell(int row, int col, const std::string& text)
 {
-    if (col < 0 || col >= cols_ || row < 0 || row >= rows_ || !cell_editable(col, row))
-        return false;
+    // The focus comes first, as with a click: the exit handler of the control left may resize the grid.
     if (!take_focus_for_click())
         return true;
+    if (col < 0 || col >= cols_ || row < 0 || row >= rows_ || !cell_editable(col, row))
+        return false;
     move_to(col, row);
     if (this->col() != col || this->row() != row)
         return true; // the select-cell handler kept the current cell
