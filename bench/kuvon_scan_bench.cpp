@@ -77,8 +77,7 @@ int main(int argc, char** argv)
     for (const PartRun& p : parts) {
         int blocks = 0;
         double scan = best_of(3, [&] {
-            std::string data = text::read_file(dir / "kuvow.out");
-            kuvon::Listing l(data);
+            kuvon::Listing l(text::read_file(dir / "kuvow.out"));
             kuvon::StageList list;
             list.reset(shape.stages);
             NoPictures none;

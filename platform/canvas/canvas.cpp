@@ -88,9 +88,13 @@ void fill_box(Target& t, Color c, int x1, int y1, int x2, int y2)
 {
     const QRect box = pixel_box(x1, y1, x2, y2);
     const QRect area = box.intersected(t.clip);
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            t.plot(x, y, c);
+    if (area.isEmpty())
+        return;
+    // A row at a time: asking the image for each pixel's row costs more than the filling.
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(t.image.scanLine(y));
+        std::fill(row + area.left(), row + area.right() + 1, kOpaque | c.rgb());
+    }
 }
 
 // The box (x1, y1)-(x2, y2) without its right and bottom edges, in painter terms: the painter's

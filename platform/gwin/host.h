@@ -12,7 +12,7 @@ class Dialog;
 
 struct MouseEvent {
     int x = 0, y = 0; // pixel
-    int key_state = 0; // 1 left button alone, 2 right button alone, anything else other
+    int key_state = 0; // held: 1 left button, 2 right button, 4 Shift, 8 Ctrl (1 is the left alone)
 };
 
 struct MessageBoxRequest {

@@ -44,6 +44,7 @@ QtDialog::QtDialog(const Dialog& dialog, QWidget* parent, std::function<void(Use
                 break;
             case Kind::edit: {
                 auto* e = new QLineEdit(from_gbk(dialog.text(id)), this);
+                e->setCursorPosition(0); // a text longer than the box shows its start, not its last blanks
                 connect(e, &QLineEdit::textEdited, this, [this, id](const QString& s) {
                     send_([id, gbk = text::utf8_to_gbk(s.toStdString())](Dialog& d) { d.user_edit(id, gbk); });
                 });
@@ -96,7 +97,10 @@ void QtDialog::show_state(int id, const ControlState& state)
     QWidget* w = control_widget(id);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         QSignalBlocker block(e);
-        e->setText(from_gbk(state.text));
+        if (e->text() != from_gbk(state.text)) {
+            e->setText(from_gbk(state.text));
+            e->setCursorPosition(0);
+        }
     } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
         QSignalBlocker block(r);
         r->setChecked(state.checked);

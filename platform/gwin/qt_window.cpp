@@ -67,7 +67,11 @@ protected:
     {
         if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton)
             return;
-        int state = e->buttons() == Qt::LeftButton ? 1 : e->buttons() == Qt::RightButton ? 2 : 3;
+        // What is held, as a bitmask: 1 the left button, 2 the right one, 4 Shift, 8 Ctrl; so "left
+        // alone" is 1 and a press with a key held is another state.
+        Qt::MouseButtons held = e->buttons() | e->button();
+        int state = (held & Qt::LeftButton ? 1 : 0) | (held & Qt::RightButton ? 2 : 0) |
+                    (e->modifiers() & Qt::ShiftModifier ? 4 : 0) | (e->modifiers() & Qt::ControlModifier ? 8 : 0);
         QPoint at = e->position().toPoint();
         run_.mouse_pressed(at.x(), at.y(), state);
     }

@@ -4,18 +4,23 @@
 
 namespace text {
 
-LineCursor::LineCursor(std::string_view data) : lines_(split_lines(data)) {}
+LineCursor::LineCursor(std::string&& data) : data_(std::move(data))
+{
+    for_each_line(data_, [this](std::size_t start, std::size_t length) { lines_.push_back({start, length}); });
+}
 
 std::optional<std::string_view> LineCursor::next()
 {
     if (at_end())
         return std::nullopt;
-    return lines_[next_++];
+    return line(next_++);
 }
 
 std::string_view LineCursor::line(std::size_t index) const
 {
-    return index < lines_.size() ? std::string_view(lines_[index]) : std::string_view();
+    if (index >= lines_.size())
+        return std::string_view();
+    return std::string_view(data_).substr(lines_[index].start, lines_[index].length);
 }
 
 } // namespace text

@@ -11,7 +11,10 @@ namespace text {
 
 class LineCursor {
 public:
-    explicit LineCursor(std::string_view data);
+    explicit LineCursor(std::string_view data) : LineCursor(std::string(data)) {}
+    explicit LineCursor(const char* data) : LineCursor(std::string(data)) {}
+    // Takes the bytes over without copying them.
+    explicit LineCursor(std::string&& data);
 
     // The next line, and the cursor passes it; nothing at the end of the file.
     std::optional<std::string_view> next();
@@ -25,7 +28,12 @@ public:
     std::string_view line(std::size_t index) const;
 
 private:
-    std::vector<std::string> lines_;
+    // The file's bytes once, and where each line starts and ends in them.
+    std::string data_;
+    struct Span {
+        std::size_t start, length;
+    };
+    std::vector<Span> lines_;
     std::size_t next_ = 0;
 };
 

@@ -20,6 +20,11 @@ std::string format_list(std::span<const std::int32_t> list, std::size_t text_len
     return text::write_a(text, text_length);
 }
 
+std::size_t stage_list_length(int nst)
+{
+    return std::max<std::size_t>(320, 4 * static_cast<std::size_t>(std::max(nst, 0)));
+}
+
 ListOutcome apply_list_rule(std::string_view text, std::span<std::int32_t> list, int n)
 {
     n = std::clamp(n, 0, static_cast<int>(list.size()));

@@ -15,6 +15,10 @@ namespace results {
 // blank-padded to `text_length` bytes.
 std::string format_list(std::span<const std::int32_t> list, std::size_t text_length);
 
+// kuvon's and kuvop's stage-list text: 320 characters, or more when every stage of the drawing file
+// needs it (three columns a stage, a fourth for numbers of three digits).
+std::size_t stage_list_length(int nst);
+
 struct ListOutcome {
     bool accepted = false; // false: out of order, the dialog is shown again
     int NLIST = 0;

@@ -74,6 +74,7 @@ public:
 class Listing {
 public:
     explicit Listing(std::string_view content) : lines_(content) {}
+    explicit Listing(std::string&& content) : lines_(std::move(content)) {}
 
     // The part routine: scans from the start of the listing to its end (or to a Cancel).
     void scan(Part part, StageList& list, ScanEvents& events);

@@ -1,7 +1,5 @@
 #include "stage_dialog.h"
 
-#include <algorithm>
-
 #include "platform/text/fixed_width.h"
 #include "platform/text/free_list.h"
 #include "results/common/list_rule.h"
@@ -43,17 +41,11 @@ gwin::DialogTemplate stage_dialog_template()
     return t;
 }
 
-std::size_t stage_text_length(int nst)
-{
-    // Three columns a stage, a fourth for numbers of three digits.
-    return std::max<std::size_t>(320, 4 * static_cast<std::size_t>(std::max(nst, 0)));
-}
-
 void SHOW_STAGE_DIALOG(gwin::Window& w, State& s)
 {
     const StageList& list = s.stages;
     s.stage_text = results::format_list({list.LIST.data(), static_cast<std::size_t>(list.NLIST)},
-                                        stage_text_length(list.capacity()));
+                                        results::stage_list_length(list.capacity()));
     s.code_text = text::write_a(text::write_i(s.content_code, 9), CODE_TEXT_LENGTH);
     std::unique_ptr<gwin::Dialog> d = w.build_dialog(DIALOG_ID);
     if (!d) {

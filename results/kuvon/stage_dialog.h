@@ -16,9 +16,6 @@ inline constexpr int ID_FIRST_PART = 1029; // 1026 + KIND
 // The dialog's template, added to the window's templates.
 gwin::DialogTemplate stage_dialog_template();
 
-// The stage list's text is as long as the list needs: at least 320 characters.
-std::size_t stage_text_length(int nst);
-
 // Fills, runs and releases the dialog; without its template writes " error: resource not found"
 // and leaves the texts as prepared.
 void SHOW_STAGE_DIALOG(gwin::Window& w, State& s);

@@ -22,9 +22,6 @@ constexpr std::size_t value_text_length = 32;
 
 std::string real_text(double v) { return text_buffer(results::left_adjusted(text::write_f(v, 16, 3)), 32); }
 
-// The stage list's text holds every stage of the file, however many.
-std::size_t stage_text_length(int nst) { return std::max<std::size_t>(list_text_length, 4 * std::size_t(std::max(nst, 0))); }
-
 // One value from a text; false (the value kept) when the text holds none.
 bool read_one(const std::string& text, double& value) { return text::read_free_reals(text, std::span(&value, 1)) == 1; }
 
@@ -87,7 +84,7 @@ gwin::DialogTemplate plot_dialog_template()
 void Kuvop::format_texts(const Settings& from)
 {
     std::span<const std::int32_t> listed(from.LIST.data(), static_cast<std::size_t>(std::clamp<int>(from.NLIST, 0, static_cast<int>(from.LIST.size()))));
-    texts_[id::stages] = results::format_list(listed, stage_text_length(h_.NST));
+    texts_[id::stages] = results::format_list(listed, results::stage_list_length(h_.NST));
     std::string points;
     for (int i = 0; i < std::clamp(from.NXP, 0, 30); ++i)
         points += text::write_f(from.XP[static_cast<std::size_t>(i)], 9, 2);

@@ -1,6 +1,6 @@
-#include <atomic>
-
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -141,6 +141,19 @@ TEST(QtWindow, ClosingTheWindowEndsAWaitingRoutine)
     run.widget()->close();
     ASSERT_TRUE(wait_until([&] { return run.finished(); }));
     EXPECT_FALSE(went_on);
+
+    // The run-through pause sleeps, and closing the window wakes it.
+    std::atomic<bool> sleeping{false};
+    WindowRun pause({"kuvon", "操作提示"}, [&](Window& w) {
+        sleeping = true;
+        w.sleep(3600);
+        went_on = true;
+    }, 100, 100);
+    pause.start(false);
+    ASSERT_TRUE(wait_until([&] { return sleeping.load(); }));
+    pause.widget()->close();
+    ASSERT_TRUE(wait_until([&] { return pause.finished(); }));
+    EXPECT_FALSE(went_on);
 }
 
 TEST(QtWindow, AFailureIsShownInAStopBoxAndTheWindowStays)
@@ -185,4 +198,42 @@ TEST(QtWindow, AnErrorInADialogCallbackEndsTheRoutineNotTheProgram)
     EXPECT_FALSE(went_on);
     EXPECT_EQ(shown, "Range check error");
     EXPECT_EQ(run.exit_code(), EXIT_FAILED);
+}
+
+TEST(QtWindow, ALongTextShowsItsStart)
+{
+    ensure_gui_app();
+    Dialog d(stage_dialog());
+    d.set_text(1019, "  1  2  3" + std::string(300, ' '));
+    QtDialog shown(d, nullptr, [](QtDialog::UserAction) {});
+    auto* edit = qobject_cast<QLineEdit*>(shown.control_widget(1019));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    shown.show({{1019, ControlState{"  4  5" + std::string(300, ' '), false}}});
+    EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
+TEST(QtWindow, AMousePressGivesWhatIsHeld)
+{
+    ensure_gui_app();
+    std::vector<int> states;
+    std::atomic<std::size_t> taken{0};
+    WindowRun run({"kuvop", "操作提示"}, [&](Window& w) {
+        for (int i = 0; i < 3; ++i) {
+            states.push_back(w.wait_mouse().key_state);
+            ++taken;
+        }
+    }, 100, 100);
+    run.start(false);
+    const std::pair<Qt::MouseButton, Qt::KeyboardModifiers> presses[] = {
+        {Qt::LeftButton, Qt::NoModifier}, {Qt::RightButton, Qt::ShiftModifier}, {Qt::LeftButton, Qt::ControlModifier}};
+    for (auto [button, modifiers] : presses) {
+        ASSERT_TRUE(wait_until([&] { return run.waiting() == WindowRun::Waiting::mouse; }));
+        std::size_t before = taken;
+        QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), button, button, modifiers);
+        QCoreApplication::sendEvent(run.widget(), &click);
+        ASSERT_TRUE(wait_until([&] { return taken > before; })); // taken before the next press
+    }
+    ASSERT_TRUE(wait_until([&] { return run.finished(); }));
+    EXPECT_EQ(states, (std::vector<int>{1, 6, 9}));
 }

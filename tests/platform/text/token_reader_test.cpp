@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/errors.h"
+#include "platform/text/line_cursor.h"
 #include "platform/text/lines.h"
 #include "platform/text/token_reader.h"
 
@@ -51,4 +52,13 @@ TEST(Lines, WriterEndsLinesWithCrLfAndSplitterTakesEveryLineEnd)
     EXPECT_EQ(w.str(), "ab\r\n\r\nc\r\n");
     EXPECT_EQ(text::split_lines("ab\r\n\r\nc\r\n"), (std::vector<std::string>{"ab", "", "c"}));
     EXPECT_EQ(text::split_lines("a\rb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+    // A line cursor holds the same lines.
+    for (const char* data : {"a\r\r\nb\n\n", "\n\rx", "", "\r\n"}) {
+        text::LineCursor cursor{std::string_view(data)};
+        std::vector<std::string> lines;
+        while (auto line = cursor.next())
+            lines.emplace_back(*line);
+        EXPECT_EQ(lines, text::split_lines(data)) << data;
+    }
+    EXPECT_EQ(text::split_lines("a\r\r\nb\n\n"), (std::vector<std::string>{"a", "", "b", ""}));
 }

@@ -1,6 +1,5 @@
 #include "kpf_generator.h"
 
-#include <cmath>
 #include <functional>
 
 #include "platform/text/fixed_width.h"
@@ -74,79 +73,6 @@ Model small_bridge()
         st.r = {1.5 * s, -2.5 * s};
         st.istage = s;
         st.ipmax = 12;
-        m.stages.push_back(st);
-    }
-    return m;
-}
-
-Model suspension_bridge()
-{
-    Model m;
-    m.title = "SUSPENSION BRIDGE 120+300+120";
-    m.nst = 3;
-    auto cable_y = [](double x) {
-        if (x <= 120)
-            return 5 + 55 * x / 120 - 4 * x * (120 - x) / 14400 * 3;
-        if (x >= 420)
-            return 5 + 55 * (540 - x) / 120 - 4 * (x - 420) * (540 - x) / 14400 * 3;
-        double u = (x - 270) / 150;
-        return 60 - 50 * (1 - u * u);
-    };
-    for (int i = 0; i <= 18; ++i)
-        m.nodes.push_back({30.0 * i, 0});
-    for (int i = 0; i <= 18; ++i)
-        m.nodes.push_back({30.0 * i, cable_y(30.0 * i)});
-    for (double x : {120.0, 420.0})
-        for (double y : {-30.0, 15.0, 58.0})
-            m.nodes.push_back({x, y});
-    // Groups 1 and 2: the towers; 4: the girder; 5: the hangers of the main span; 6: the cable;
-    // 7: the links from the tower tops to the saddles.
-    m.elements = {{39, 40, 0, 0}, {40, 41, 0, 0}, {42, 43, 0, 0}, {43, 44, 0, 0}};
-    for (int i = 1; i <= 18; ++i)
-        m.elements.push_back({i, i + 1, i == 9 ? 3 : 2, 99});
-    for (int i = 6; i <= 14; ++i)
-        m.elements.push_back({i, i + 19, 2, 99});
-    for (int i = 20; i <= 37; ++i)
-        m.elements.push_back({i, i + 1, 0, 0});
-    m.elements.push_back({41, 24, 0, 0});
-    m.elements.push_back({44, 34, 0, 0});
-    m.ngs = {2, 2, 0, 18, 9, 18, 2, 0, 18, 0};
-    m.ip = {24, 34, 41, 44, 22, 29, 36, 0, 39, 42, 5, 15, 20, 38, 0, 0, 10, 0, 0, 0};
-    m.xmin = -20;
-    m.xmax = 560;
-    m.ymin = -60;
-    m.ymax = 100;
-    m.f = 10;
-    m.l = {std::vector<int>{}, {1, 2, 3}, {1, 2, 3}, {}};
-    m.a[0] = 6;
-    m.a[1] = 5;
-    m.a[2] = 4;
-    m.b = {0, 120, 420, 540};
-    for (std::size_t k = 1; k <= 2; ++k) {
-        m.c[k][0] = 30;
-        m.c[k][1] = 0;
-        m.c[k][2] = -30;
-    }
-    m.gh = 3;
-    m.q = 4;
-    const double pi = 3.141592653589793;
-    for (int s = 1; s <= 3; ++s) {
-        Stage st;
-        st.dx.assign(m.nodes.size(), 0);
-        st.dz.assign(m.nodes.size(), 0);
-        for (std::size_t i = 0; i < 19; ++i) {
-            double x = 30.0 * double(i);
-            double sag = x > 120 && x < 420 ? std::sin(pi * (x - 120) / 300) : -0.2 * std::sin(pi * std::fmod(x, 420) / 120);
-            st.dz[i] = -0.06 * s * sag;
-            st.dz[i + 19] = -0.05 * s * sag;
-            st.dx[i + 19] = 0.002 * s * (x - 270) / 150;
-        }
-        st.dx[23] = 0.02 * s;  // saddle 1
-        st.dx[33] = -0.02 * s; // saddle 2
-        st.dx[40] = -0.01 * s; // tower 1 top, against its saddle
-        st.dx[43] = -0.01 * s; // tower 2 top, with its saddle
-        st.istage = s;
-        st.ipmax = 10;
         m.stages.push_back(st);
     }
     return m;

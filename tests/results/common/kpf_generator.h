@@ -32,13 +32,6 @@ struct Model {
 // A small three-span bridge: 12 nodes, 11 elements in 10 groups, 2 entries per M list, 3 stages.
 Model small_bridge();
 
-// A three-span suspension bridge drawn to scale (spans 120, 300 and 120 wide, towers at x = 120 and
-// 420): 19 girder nodes (1..19) and 19 cable nodes (20..38) every 30, tower nodes 39..44, elements in
-// groups 1, 2 (the towers), 4 (girder, installed at stage 2, one element at stage 3), 5 (hangers of the
-// main span, stage 2), 6 (cable) and 7 (saddle links); key node 18 is 0; 3 stages in which the cable
-// and girder sag more and more, saddle 1 moves right and its tower top left.
-Model suspension_bridge();
-
 // The file's bytes: the header, then one record per stage; lines end in CR LF.
 std::string write(const Model& model);
 // The header alone (title, counts and elements, coordinates, drawing window, shapes, widths).

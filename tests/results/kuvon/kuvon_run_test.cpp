@@ -2,28 +2,12 @@
 // of the chosen part, the run-through mode, and the questions' Cancel.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
-#include "initstate/run_program.h"
 #include "listing_generator.h"
-
-namespace fs = std::filesystem;
+#include "program_run.h"
 
 namespace {
-
-std::string read_text(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_text(const fs::path& p, const std::string& content)
-{
-    std::ofstream out(p, std::ios::binary);
-    out << content;
-}
 
 // The log's lines that start with one of `kinds` ("picture", "message", "line", ...).
 std::vector<std::string> lines_of(const std::string& log, std::initializer_list<const char*> kinds)
@@ -37,36 +21,17 @@ std::vector<std::string> lines_of(const std::string& log, std::initializer_list<
     return out;
 }
 
-struct Outcome {
-    int exit_code = -1;
-    std::string log;
-    fs::path record;
-};
-
-class KuvonRun : public testing::Test {
+// The generated bridge's drawing file and listing in the working directory.
+class KuvonRun : public ResultPrograms {
 protected:
     void SetUp() override
     {
-        dir = fs::current_path() / testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir / "work");
-        write_text(dir / "work" / "kuvow.dat", "bridge.kuv\r\n");
-        write_text(dir / "work" / "bridge.KPF", kpf::write(kpf::suspension_bridge(shape)));
-        write_text(dir / "work" / "kuvow.out", listing::bridge_listing(shape));
-    }
-    Outcome run(const std::string& script, const std::string& name = "record")
-    {
-        Outcome r;
-        r.record = dir / name;
-        write_text(dir / (name + ".txt"), script);
-        const char* bin = std::getenv("KUVO_BINARY_DIR");
-        r.exit_code = run_program(std::string(bin ? bin : ".") + "/results/kuvon/kuvon", (dir / "work").string(),
-                                  {"KUVO_SCRIPT=" + (dir / (name + ".txt")).string(), "KUVO_RECORD=" + r.record.string()});
-        r.log = read_text(r.record / "log.txt");
-        return r;
+        ResultPrograms::SetUp();
+        put("kuvow.dat", "bridge.kuv\r\n");
+        put("bridge.KPF", kpf::write(kpf::suspension_bridge(shape)));
+        put("kuvow.out", listing::bridge_listing(shape));
     }
     const kpf::BridgeShape shape{4, 4, 6};
-    fs::path dir;
 };
 
 } // namespace
@@ -86,7 +51,7 @@ TEST_F(KuvonRun, OnePicturePerListedStageOfEachPart)
     for (const Case& c : cases) {
         std::string script = std::string(c.part ? "dialog-click " + std::string(c.part) + "\n" : "") +
                              "dialog 1019 1 3 4 0\ndialog-ok\nline\nline\nline\n";
-        Outcome r = run(script, c.part ? std::string("part-") + c.part : "part-towers");
+        ProgramRun r = run("kuvon", script);
         EXPECT_EQ(r.exit_code, 0) << r.log;
         std::vector<std::string> pictures = lines_of(r.log, {"picture"});
         EXPECT_EQ(pictures.size(), 4u) << c.title; // the dialog's picture and one for each stage
@@ -101,13 +66,13 @@ TEST_F(KuvonRun, OnePicturePerListedStageOfEachPart)
 TEST_F(KuvonRun, RunThroughModeAndCancel)
 {
     // S after the first picture: the later ones each stand one second on the clock, without a line.
-    Outcome through = run("dialog-click 1030\ndialog-ok\nline s\n", "through");
+    ProgramRun through = run("kuvon", "dialog-click 1030\ndialog-ok\nline s\n");
     EXPECT_EQ(through.exit_code, 0) << through.log;
     EXPECT_EQ(lines_of(through.log, {"line"}).size(), 1u);
     EXPECT_EQ(lines_of(through.log, {"picture"}).size(), 5u);
 
     // Content code 0: run-through from the first picture, and no outline.
-    Outcome zero = run("dialog 1022 0\ndialog-ok\n", "zero");
+    ProgramRun zero = run("kuvon", "dialog 1022 0\ndialog-ok\n");
     EXPECT_EQ(zero.exit_code, 0) << zero.log;
     EXPECT_EQ(lines_of(zero.log, {"picture"}).size(), 5u);
 
@@ -120,8 +85,8 @@ TEST_F(KuvonRun, RunThroughModeAndCancel)
                 h.v1 = 0;
         w.stage(st);
     }
-    write_text(dir / "work" / "kuvow.out", w.take());
-    Outcome cancel = run("dialog-click 1030\ndialog-ok\nline\nanswer Cancel\n", "cancel");
+    put("kuvow.out", w.take());
+    ProgramRun cancel = run("kuvon", "dialog-click 1030\ndialog-ok\nline\nanswer Cancel\n");
     EXPECT_EQ(cancel.exit_code, 0) << cancel.log;
     const std::vector<std::string> asked = {"message 0x41 \"操作提示\" \"          第  2 阶段无吊杆内力 !" +
                                             std::string(48, ' ') + "\""};

@@ -46,6 +46,16 @@ TEST(KuvopDialog, ShowsTheDefaultsAndTakesThem)
     EXPECT_EQ(s.MODE, 1);
     EXPECT_EQ(s.content_code, 11111100);
     EXPECT_EQ(s.D, 0.3 * 4);
+
+    // Every stage of a long file is listed, each number apart from the one before, and read back.
+    kpf::Model many = kuvop_test::flat_bridge();
+    many.nst = 150;
+    KuvopRun long_list(many, "dialog-ok\n");
+    long_list.program->PLOT_DIALOG();
+    std::string stages = long_list.host.shown[0].at_start.at(id::stages);
+    EXPECT_EQ(stages.substr(stages.find(" 99"), 16), " 99 100 101 102 ");
+    EXPECT_EQ(long_list.program->settings.NLIST, 150);
+    EXPECT_EQ(long_list.program->settings.LIST[149], 150);
 }
 
 TEST(KuvopDialog, ListsAndTheirOrderHints)

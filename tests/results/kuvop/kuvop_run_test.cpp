@@ -1,22 +1,57 @@
+// kuvop as built, run headless on a generated drawing file: the discretisation picture and one
+// picture per listed stage, and a zoom in a redrawn coordinate picture.
 #include <gtest/gtest.h>
 
-#include "kpf_generator.h"
+#include <sstream>
+
 #include "program_run.h"
+#include "suspension_bridge.h"
+
+namespace {
+
+// The picture titles of the log, in order.
+std::vector<std::string> titles(const std::string& log)
+{
+    std::vector<std::string> out;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("text 150 25 0 \"", 0) == 0)
+            out.push_back(line.substr(15, line.find_last_not_of(" \"") - 14));
+    return out;
+}
+
+int pictures(const std::string& log)
+{
+    int n = 0;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);)
+        n += line.rfind("picture ", 0) == 0;
+    return n;
+}
+
+} // namespace
 
 TEST_F(ResultPrograms, KuvopDrawsTheDiscretisationAndEveryListedStage)
 {
     put("kuvow.dat", "bridge.kuv\r\n");
-    put("bridge.KPF", kpf::write(kpf::suspension_bridge()));
+    put("bridge.KPF", kpf::write(kpf::suspension_bridge(kpf::BridgeShape{3, 4, 6})));
     ProgramRun r = run("kuvop", "dialog-ok\nline\nline\nline\nline\n");
     EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(titles(r.log), (std::vector<std::string>{"  结 构 单 元 离 散 图", "第  1 阶 段 结 构 位 移 图",
+                                                       "第  2 阶 段 结 构 位 移 图", "第  3 阶 段 结 构 位 移 图"}));
+    EXPECT_EQ(pictures(r.log), 5); // the empty window under the dialog, then the four pictures
 }
 
-TEST_F(ResultPrograms, KuvopCoordinatesWithZoom)
+TEST_F(ResultPrograms, KuvopZoomsIntoACoordinatePicture)
 {
     put("kuvow.dat", "bridge.kuv\r\n");
-    put("bridge.KPF", kpf::write(kpf::suspension_bridge()));
-    ProgramRun r = run("kuvop", "dialog 1019 2 0\ndialog 1022 11111101\ndialog-click 1002\ndialog-ok\nline\nline W\n"
-                                "dialog-click 1018\nanswer OK\nmouse right 500 400\nmouse left 200 250\nmouse left 600 450\ndialog-ok\nline\n");
+    put("bridge.KPF", kpf::write(kpf::suspension_bridge(kpf::BridgeShape{3, 4, 6})));
+    // Stage 2 alone, as a coordinate picture with the outlines; W, a query, a zoom, OK.
+    ProgramRun r = run("kuvop", "dialog 1019 2 0\ndialog 1022 11111101\ndialog-click 1002\ndialog-ok\nline\n"
+                                "line W\ndialog-click 1018\nanswer OK\nmouse right 500 400\nmouse left 200 250\n"
+                                "mouse left 600 450\ndialog-ok\nline\n");
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    std::cout << r.log;
+    EXPECT_EQ(titles(r.log), (std::vector<std::string>{"  结 构 单 元 离 散 图", "第  2 阶 段 结 构 坐 标 图",
+                                                       "第  2 阶 段 结 构 坐 标 图"}));
+    EXPECT_NE(r.log.find("text 500 400 0 \" ("), std::string::npos) << r.log;
 }
