@@ -45,8 +45,11 @@ std::string read_startup_files(InitialState& s)
     {
         // Only the structure part is read, and nothing of it is kept: the values the initial state
         // also carries come from the state file.
+        const std::string project = text::handoff_file_name(line);
+        if (project.empty())
+            throw kuvo::RunError(text::handoff_without_name());
         auto structure = std::make_unique<bridge::Structure>();
-        text::TokenReader in(read_named(text::handoff_file_name(line)));
+        text::TokenReader in(read_named(project));
         bridge::read_structure(*structure, in);
     }
 

@@ -10,7 +10,8 @@ namespace kuvor {
 
 // Reads the three files in that order and checks the state against its tables; returns the
 // initial-state file's name (GBK bytes, as the hand-off file holds it). A missing file raises
-// "找不到文件 NAME"; a file that cannot be opened otherwise or does not read raises its error
+// "找不到文件 NAME", a hand-off file naming no file "文件 kuvow.dat 中没有项目文件名" (as the result
+// programs say both); a file that cannot be opened otherwise or does not read raises its error
 // (kuvo::InOutError, "Invalid numeric input", "Range check error"); the files after it are not read.
 std::string read_startup_files(InitialState& s);
 

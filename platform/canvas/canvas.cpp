@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <numbers>
 
 #include <QFontMetrics>
@@ -29,13 +30,14 @@ QColor qcolor(Color c) { return QColor(c.r, c.g, c.b); }
 
 // Where one drawing call paints: the picture itself (copy mode) or the XOR layer.
 struct Target {
+    // The image's pixels are taken once (taking them may copy a shared image), not at every pixel.
+    Target(QImage& i, QRect c) : image(i), clip(c), bits(i.bits()), stride(i.bytesPerLine()) {}
     QImage& image;
     QRect clip;
+    uchar* bits;
+    qsizetype stride;
 
-    void plot(int x, int y, Color c)
-    {
-        reinterpret_cast<std::uint32_t*>(image.scanLine(y))[x] = kOpaque | c.rgb();
-    }
+    void plot(int x, int y, Color c) { reinterpret_cast<std::uint32_t*>(bits + y * stride)[x] = kOpaque | c.rgb(); }
     // A painter without anti-aliasing, limited to the clip.
     std::unique_ptr<QPainter> painter()
     {
@@ -173,6 +175,23 @@ struct Canvas::Impl {
     Point position;
     bool recording = false;
     std::vector<Primitive> recorded;
+    // The Qt font of the last text and its metrics: making them is the larger part of a short text.
+    Font text_font_key;
+    std::optional<QFont> text_font;
+    std::optional<QFontMetrics> text_metrics;
+
+    const QFont& qfont_for_text(const Font& font)
+    {
+        Font key = font;
+        key.color = Color{};
+        key.angle = 0;
+        if (!text_font || !(key == text_font_key)) {
+            text_font_key = key;
+            text_font = make_qfont(font, true);
+            text_metrics.emplace(*text_font);
+        }
+        return *text_font;
+    }
 
     QRect effective_clip() const { return clipped ? clip.intersected(image.rect()) : image.rect(); }
 
@@ -347,9 +366,16 @@ void Canvas::text_out(int x, int y, const std::string& utf8)
     constexpr int kFar = 1 << 20;
     if (qGuiApp && std::abs(x) < kFar && std::abs(y) < kFar) {
         d_->draw(PenMode::Copy, [&](Target& t) {
-            const QFont f = make_qfont(font, true);
-            const QFontMetrics metrics(f);
-            const QString s = QString::fromStdString(utf8);
+            const QFont& f = d_->qfont_for_text(font);
+            const QFontMetrics& metrics = *d_->text_metrics;
+            QString s = QString::fromStdString(utf8);
+            // Without a cell to fill, trailing blanks draw nothing: they are not laid out.
+            if (brush.style != BrushStyle::Solid) {
+                qsizetype end = s.size();
+                while (end > 0 && s[end - 1] == u' ')
+                    --end;
+                s.truncate(end);
+            }
             auto p = t.painter();
             p->translate(x, y);
             p->rotate(-font.angle / 10.0);

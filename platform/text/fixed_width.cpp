@@ -263,6 +263,35 @@ std::string write_f(double value, int width, int decimals)
     return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
 }
 
+std::string write_g(double value, int width, int decimals)
+{
+    std::string stars(static_cast<std::size_t>(width), '*');
+    if (!std::isfinite(value) || decimals < 1 || width < 5)
+        return stars;
+    if (value == 0)
+        return write_f(0.0, width - 4, decimals - 1) + "    ";
+    // The d significant digits and the decimal exponent, as D.DDDD E+XXXX.
+    std::string e = format_e(value, decimals + 8);
+    bool negative = e[0] == '-';
+    std::string digits = e.substr(1, 1) + e.substr(3, static_cast<std::size_t>(decimals - 1));
+    int exponent = std::stoi(e.substr(static_cast<std::size_t>(decimals) + 3)) + 1; // value = 0.DDDDD x 10^exponent
+    if (exponent >= 0 && exponent <= decimals)
+        return write_f(value, width - 4, decimals - exponent) + "    ";
+    std::string s = negative ? "-0." : "0.";
+    s += digits;
+    std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
+    if (magnitude.size() > 3)
+        return stars;
+    if (magnitude.size() < 2)
+        magnitude.insert(0, 1, '0');
+    s += magnitude.size() == 2 ? "E" : "";
+    s += exponent < 0 ? '-' : '+';
+    s += magnitude;
+    if (static_cast<int>(s.size()) > width)
+        return stars;
+    return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
+}
+
 std::string write_a(std::string_view value, std::size_t width)
 {
     std::string s(value.substr(0, width));

@@ -77,6 +77,10 @@ std::optional<double> parse_real_field(std::string_view field, int implied_decim
 // for its field, or a real that is not finite, fills the field with asterisks.
 std::string write_i(std::int64_t value, int width);
 std::string write_f(double value, int width, int decimals);
+// Gw.d: rounded to d significant digits, a value from 0.1 up to 10^d is written in the fixed form
+// F(w-4).(d-e) followed by four blanks (e the number of digits before the point; zero as
+// F(w-4).(d-1)), any other in the exponent form 0.ddddE+ee (0.ddd+eee beyond two exponent digits).
+std::string write_g(double value, int width, int decimals);
 
 // A text cut or blank-padded to exactly `width` bytes (An).
 std::string write_a(std::string_view value, std::size_t width);

@@ -20,4 +20,6 @@ std::string handoff_file_name(std::string_view line)
     return name;
 }
 
+std::string handoff_without_name() { return "文件 " + std::string(kHandoffFile) + " 中没有项目文件名"; }
+
 } // namespace text

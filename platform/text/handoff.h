@@ -21,4 +21,7 @@ std::string read_handoff_line();
 // The file name a hand-off line holds: the line without its CR and trailing blanks, which name no file.
 std::string handoff_file_name(std::string_view line);
 
+// What a program started on a hand-off file that names no file says (UTF-8): "文件 kuvow.dat 中没有项目文件名".
+std::string handoff_without_name();
+
 } // namespace text

@@ -41,7 +41,7 @@ std::string read_hand_off(gwin::Window& w, const ResultProgram& program)
         w.fail(gbk("找不到文件 ") + std::string(HAND_OFF_FILE), EXIT_MISSING_FILE);
     auto name = project_name_from(*content, program.name_length);
     if (!name)
-        w.fail(gbk("文件 ") + std::string(HAND_OFF_FILE) + gbk(" 中没有项目文件名"), EXIT_MISSING_FILE);
+        w.fail(gbk(text::handoff_without_name()), EXIT_MISSING_FILE);
     return *name;
 }
 
@@ -64,6 +64,17 @@ std::string open_data_file(gwin::Window& w, std::string_view name)
     if (!content)
         w.fail(gbk("找不到文件 ") + std::string(name), EXIT_MISSING_FILE);
     return *content;
+}
+
+text::LineCursor open_data_lines(gwin::Window& w, std::string_view name, std::size_t byte_limit)
+{
+    if (auto path = text::find_file_nocase(".", name)) {
+        try {
+            return text::LineCursor(*path, byte_limit);
+        } catch (const kuvo::RunError&) {
+        }
+    }
+    w.fail(gbk("找不到文件 ") + std::string(name), EXIT_MISSING_FILE);
 }
 
 void stop_incomplete_file(gwin::Window& w, const ResultProgram& program)

@@ -8,6 +8,7 @@
 
 #include "platform/gwin/window.h"
 #include "platform/text/handoff.h"
+#include "platform/text/line_cursor.h"
 #include "results/common/program.h"
 
 namespace results {
@@ -26,6 +27,10 @@ std::string data_file_name(gwin::Window& w, const ResultProgram& program, std::s
 // The content of a file of the working directory, found without regard to letter case; ends the
 // program when there is none.
 std::string open_data_file(gwin::Window& w, std::string_view name);
+
+// The lines of such a file, read as the reader asks for them and at most `byte_limit` bytes of it (see
+// text::LineCursor); ends the program when there is no such file or it cannot be read.
+text::LineCursor open_data_lines(gwin::Window& w, std::string_view name, std::size_t byte_limit);
 
 // The program's incomplete-file message (caption "操作提示", stop icon), then the stop.
 [[noreturn]] void stop_incomplete_file(gwin::Window& w, const ResultProgram& program);

@@ -1,7 +1,14 @@
 #include "kuvoh.h"
 
+#include <memory>
+
+#include "platform/text/line_cursor.h"
 #include "results/common/plot.h"
 #include "results/common/start.h"
+#include "results/kuvoh/influence_file.h"
+#include "results/kuvoh/line_dialog.h"
+#include "results/kuvoh/listing.h"
+#include "results/kuvoh/report.h"
 
 namespace kuvoh {
 
@@ -9,18 +16,48 @@ using namespace results;
 
 void KUVOH_MAIN(gwin::Window& w)
 {
+    w.add_dialog_template(line_dialog_template());
     std::string project = read_hand_off(w, KUVOH);
     std::string influence_name = data_file_name(w, KUVOH, project, KUVOH.data_letter);
-    [[maybe_unused]] std::string influence = open_data_file(w, influence_name);
+    text::LineCursor lines = open_data_lines(w, influence_name, MAX_FILE_BYTES);
     // The live-load listing has the same stem with "Z" in place of "H".
-    [[maybe_unused]] std::string listing_name = data_file_name(w, KUVOH, project, 'Z');
+    std::string listing_name = data_file_name(w, KUVOH, project, 'Z');
 
-    // The influence-line file is read and the listing begun here, before the window is set up.
-    PlotExtents window;
-    set_up_window(w, window);
+    auto data = std::make_unique<InfluenceData>();
+    InfluenceData& d = *data;
+    if (!read_title(lines, d))
+        stop_incomplete_file(w, KUVOH);
+    HeadOutcome head = read_counts(lines, d);
+    if (head == HeadOutcome::incomplete)
+        stop_incomplete_file(w, KUVOH);
 
-    // The line dialog and the report come here.
-    w.stop(" ");
+    // The listing of an earlier run goes only now that the file has a head; the new one is written
+    // whole at every end of the run from here on, also when the window is closed early.
+    Listing listing(listing_name);
+    listing.remove_earlier();
+    listing.head(d);
+    try {
+        if (head == HeadOutcome::too_many_lines)
+            w.stop(gbk("  数组 CHZ(500) 太小 !"), EXIT_INCOMPLETE_FILE);
+        if (head == HeadOutcome::too_many_points)
+            w.stop(gbk("  数组 XR(500) 太小 !"), EXIT_INCOMPLETE_FILE);
+        if (!read_lines(lines, d))
+            stop_incomplete_file(w, KUVOH);
+
+        LineChoice choice;
+        for (int j = 1; j <= d.NCHZ; ++j)
+            choice.LIST[j] = j;
+        choice.NLIST = d.NCHZ;
+
+        PlotExtents window;
+        set_up_window(w, window);
+        LINE_DIALOG(w, choice);
+        INFLUENCE_LINE_REPORT(w, d, choice, listing);
+        w.stop(" ");
+    } catch (...) {
+        listing.save();
+        throw;
+    }
 }
 
 } // namespace kuvoh

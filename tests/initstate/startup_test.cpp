@@ -11,6 +11,22 @@
 
 using kuvor::InitialState;
 
+namespace {
+
+// The error the start-up reading stops with, into a fresh state (which it leaves in `s`).
+std::string startup_error(std::unique_ptr<InitialState>& s)
+{
+    s = std::make_unique<InitialState>();
+    try {
+        kuvor::read_startup_files(*s);
+    } catch (const kuvo::RunError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+} // namespace
+
 TEST(Startup, ReadsTheStateNamedAfterTheProjectWhateverItsCase)
 {
     ScratchDir dir("found");
@@ -54,6 +70,9 @@ TEST(Startup, AFileThatFailsStopsTheReading)
     } cases[] = {
         // A missing file is named, as the result programs name theirs.
         {"no hand-off file", nullptr, kuv, kcf, "找不到文件 kuvow.dat"},
+        // A hand-off file without a name names the hand-off file, not an empty file name.
+        {"empty hand-off file", "", kuv, kcf, "文件 kuvow.dat 中没有项目文件名"},
+        {"blank hand-off line", "   \r\nabc.kuv\r\n", kuv, kcf, "文件 kuvow.dat 中没有项目文件名"},
         {"no project file", "abc.kuv\r\n", "", kcf, "找不到文件 abc.kuv"},
         {"project does not read", "abc.kuv\r\n", bad_kuv, kcf, "Invalid numeric input"},
         {"no state file", "abc.kuv\r\n", kuv, "", "找不到文件 abc.kcf"},
@@ -68,13 +87,8 @@ TEST(Startup, AFileThatFailsStopsTheReading)
             ScratchDir::write("abc.kuv", c.project);
         if (!c.state.empty())
             ScratchDir::write("abc.kcf", c.state);
-        auto s = std::make_unique<InitialState>();
-        try {
-            kuvor::read_startup_files(*s);
-            ADD_FAILURE() << "no error";
-        } catch (const kuvo::RunError& e) {
-            EXPECT_STREQ(e.what(), c.error);
-        }
+        std::unique_ptr<InitialState> s;
+        EXPECT_EQ(startup_error(s), c.error);
         if (c.state.empty() || c.project != kuv) {
             EXPECT_EQ(s->NN, 0); // the state was not read
         }
@@ -104,12 +118,7 @@ TEST(Startup, ASpecialFileReadsAsMissing)
             ASSERT_EQ(mkfifo("abc.kuv", 0600), 0);
             ScratchDir::write("abc.kcf", kcf);
         }
-        auto s = std::make_unique<InitialState>();
-        try {
-            kuvor::read_startup_files(*s);
-            ADD_FAILURE() << "no error";
-        } catch (const kuvo::RunError& e) {
-            EXPECT_STREQ(e.what(), c.error);
-        }
+        std::unique_ptr<InitialState> s;
+        EXPECT_EQ(startup_error(s), c.error);
     }
 }

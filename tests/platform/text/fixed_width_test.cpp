@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
+#include "platform/base/errors.h"
 #include "platform/text/fixed_width.h"
+#include "platform/text/line_cursor.h"
 
 using namespace text;
 
@@ -114,4 +121,72 @@ TEST(FixedWidth, LayoutsAndWriters)
     EXPECT_EQ(write_f(std::numeric_limits<double>::quiet_NaN(), 4, 1), "****");
     EXPECT_EQ(write_a("abc", 5), "abc  ");
     EXPECT_EQ(write_a("abcdef", 3), "abc");
+}
+
+TEST(FixedWidth, GeneralFormTakesTheFixedFormBetweenATenthAndTenToTheDigits)
+{
+    struct Case {
+        double v;
+        int w, d;
+        const char* out;
+    };
+    const Case cases[] = {
+        {1.0, 12, 5, "  1.0000    "},
+        {1.0, 12, 4, "   1.000    "},
+        {2.0, 12, 5, "  2.0000    "},
+        {0.005, 12, 5, " 0.50000E-02"},
+        {0.005, 12, 4, "  0.5000E-02"},
+        {99999.5, 12, 5, " 0.10000E+06"}, // rounds up past 10^5: exponent form
+        {0.099999, 12, 5, " 0.99999E-01"},
+        {0.099999, 12, 4, "  0.1000    "}, // rounds up to a tenth: fixed form
+        {9.99995, 12, 5, "  10.000    "},
+        {0.0, 12, 5, "  0.0000    "},
+        {1e-9, 12, 5, " 0.10000E-08"},
+        {-123.456, 12, 5, " -123.46    "},
+        {-2.5e-7, 12, 5, "-0.25000E-06"},
+        {1e150, 12, 5, " 0.10000+151"},
+        {1e300, 10, 5, "**********"},
+        {std::numeric_limits<double>::infinity(), 12, 5, "************"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(write_g(c.v, c.w, c.d), c.out) << c.v << " G" << c.w << "." << c.d;
+}
+
+TEST(LineCursorFile, ReadsAsAskedStopsAtItsLimitAndRefusesWhatIsNotAFile)
+{
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("kuvo_cursor_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    auto put = [&](const char* name, const std::string& content) {
+        std::ofstream(dir / name, std::ios::binary) << content;
+        return dir / name;
+    };
+    // The same lines as the cursor over text, whatever the line ends and the block boundaries.
+    std::string mixed = "a\r\n\r\nbc\rd\ne";
+    mixed += std::string(70000, 'x') + "\r";
+    mixed += "\n" + std::string(65535, 'y') + "\r\nlast";
+    LineCursor from_file(put("mixed.txt", mixed), 1 << 20);
+    LineCursor from_text(mixed);
+    while (auto line = from_text.next()) {
+        EXPECT_FALSE(from_file.at_end());
+        auto got = from_file.next();
+        ASSERT_TRUE(got);
+        EXPECT_EQ(*got, *line);
+    }
+    EXPECT_TRUE(from_file.at_end());
+    EXPECT_FALSE(from_file.next());
+    EXPECT_EQ(from_file.position(), from_text.position());
+    EXPECT_FALSE(from_file.exceeded());
+
+    // Past its limit a file ends, and no line cut by the limit is handed out.
+    LineCursor limited(put("long.txt", "12345\r\n" + std::string(300000, '7') + "\r\nafter\r\n"), 100000);
+    EXPECT_EQ(limited.next(), std::optional<std::string_view>("12345"));
+    EXPECT_FALSE(limited.next());
+    EXPECT_TRUE(limited.exceeded());
+
+    EXPECT_THROW(LineCursor(dir, 100), kuvo::InOutError);
+    EXPECT_THROW(LineCursor(dir / "missing", 100), kuvo::InOutError);
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    EXPECT_THROW(LineCursor(dir / "fifo", 100), kuvo::InOutError);
+    fs::remove_all(dir);
 }

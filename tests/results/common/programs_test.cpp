@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "khf_generator.h"
 #include "kpf_generator.h"
 #include "program_run.h"
 #include "platform/text/encoding.h"
@@ -63,8 +64,8 @@ TEST_F(ResultPrograms, KuvohFindsItsInfluenceLineFile)
     EXPECT_EQ(missing.exit_code, 2);
     EXPECT_NE(missing.err.find("ab.KHF"), std::string::npos) << missing.err;
     put("AB.khf", "TITLE\r\n");
-    ProgramRun found = run("kuvoh");
-    EXPECT_EQ(found.exit_code, 0) << found.err;
+    ProgramRun found = run("kuvoh", "answer OK\n"); // found, and incomplete
+    EXPECT_EQ(found.exit_code, 1) << found.err;
 }
 
 TEST_F(ResultPrograms, MissingFilesEndWithTheirName)
@@ -100,4 +101,106 @@ TEST_F(ResultPrograms, AnIncompleteDrawingFileGivesItsMessageAndStops)
     ProgramRun unanswered = run("kuvop");
     EXPECT_EQ(unanswered.exit_code, 3);
     EXPECT_NE(unanswered.err.find("answer"), std::string::npos) << unanswered.err;
+}
+
+namespace {
+
+std::size_t count(const std::string& s, const std::string& part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+std::string head_of(const std::string& listing, std::size_t lines)
+{
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < lines && at != std::string::npos; ++i)
+        at = listing.find("\r\n", at) + 2;
+    return listing.substr(0, at);
+}
+
+} // namespace
+
+TEST_F(ResultPrograms, KuvohReportsTheChosenLinesAndWritesTheListing)
+{
+    put("kuvow.dat", "t1.kuv\r\n");
+    put("t1.KHF", khf::write(khf::girder(8, 4)));
+    put("T1.kzf", "an old listing\r\n");
+    ProgramRun r = run("kuvoh", "dialog 1019 1 3 0\ndialog-ok\nline\nline\n");
+    ASSERT_EQ(r.exit_code, 0) << r.err << r.log;
+    EXPECT_FALSE(fs::exists(dir / "work" / "T1.kzf")); // replaced, under the name the program builds
+    std::string listing = text::gbk_to_utf8(read_text(dir / "work" / "t1.KZF"));
+    EXPECT_EQ(head_of(listing, 5), "\r\nTHREE-SPAN GIRDER 40+100+40" + std::string(53, ' ') +
+                                       "\r\n\r\n                    计算影响线单位力值       1.000\r\n"
+                                       "          标准车＋人群活载换算分布集度      10.500\r\n");
+    EXPECT_EQ(count(listing, "第  1 影响线图(AUXT1      0.00处的 AXIAL )"), 1u);
+    EXPECT_EQ(count(listing, "第  3 影响线图(TOWER2    10.00处的 AXIAL )"), 1u);
+    EXPECT_EQ(count(listing, "影响线图"), 2u);
+    EXPECT_EQ(count(listing, "自重荷载影响量"), 2u);
+    EXPECT_EQ(count(r.log, "picture picture-"), 3u) << r.log; // the window at the dialog, then each line
+    EXPECT_NE(r.log.find("text 150 25 0 \"第  3 影响线图(TOWER2    10.00处的AXIAL )"), std::string::npos) << r.log;
+    QImage png(QString::fromStdString((r.record / "picture-002.png").string()));
+    ASSERT_FALSE(png.isNull());
+}
+
+TEST_F(ResultPrograms, KuvohRunsThroughAfterS)
+{
+    put("kuvow.dat", "t1.kuv\r\n");
+    put("t1.KHF", khf::write(khf::girder(4, 5)));
+    ProgramRun r = run("kuvoh", "dialog-ok\nline s\n");
+    ASSERT_EQ(r.exit_code, 0) << r.err << r.log;
+    EXPECT_EQ(count(r.log, "picture picture-"), 6u) << r.log;
+    EXPECT_EQ(count(text::gbk_to_utf8(read_text(dir / "work" / "t1.KZF")), "影响线图"), 5u);
+}
+
+TEST_F(ResultPrograms, KuvohStopsAndKeepsWhatItsListingShould)
+{
+    const std::string old_listing = "the listing of an earlier run\r\n";
+    khf::Model m = khf::girder(4, 2);
+    std::string good = khf::write(m);
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* script;
+        int exit_code;
+        std::size_t listing_lines; // 0: the old listing stays
+        const char* output;        // the stop text, if any
+    };
+    khf::Model too_many = m;
+    too_many.nchz = 501;
+    too_many.nxr = 501;
+    khf::Model too_many_points = m;
+    too_many_points.nxr = 501;
+    const Case cases[] = {
+        {"empty file", "", "answer OK\n", 1, 0, nullptr},
+        {"title alone", head_of(good, 1), "answer OK\n", 1, 0, nullptr},
+        {"501 lines", khf::write(too_many), "", 1, 10, "  数组 CHZ(500) 太小 !"},
+        {"501 points", khf::write(too_many_points), "", 1, 10, "  数组 XR(500) 太小 !"},
+        {"ends inside the ordinates", good.substr(0, good.size() - 30), "answer OK\n", 1, 10, nullptr},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        put("kuvow.dat", "t1.kuv\r\n");
+        put("t1.KHF", c.file);
+        put("t1.KZF", old_listing);
+        ProgramRun r = run("kuvoh", c.script);
+        EXPECT_EQ(r.exit_code, c.exit_code) << c.what << r.err;
+        std::string listing = read_text(dir / "work" / "t1.KZF");
+        if (c.listing_lines == 0) {
+            EXPECT_EQ(listing, old_listing) << c.what;
+        } else {
+            EXPECT_EQ(count(listing, "\r\n"), c.listing_lines) << c.what;
+            std::string utf8 = text::gbk_to_utf8(listing);
+            EXPECT_EQ(utf8.substr(0, 29), "\r\nTHREE-SPAN GIRDER 40+100+40") << c.what;
+            EXPECT_NE(utf8.find("满布人群活载换算分布集度       3.500\r\n"), std::string::npos) << c.what;
+        }
+        if (c.output) {
+            EXPECT_NE(r.log.find(std::string("output \"") + c.output + "\""), std::string::npos) << c.what << r.log;
+        } else {
+            EXPECT_NE(r.log.find("message 0x1010 \"操作提示\" \"绘图文件不全，请先计算再查看结果！ \""), std::string::npos)
+                << c.what << r.log;
+        }
+    }
 }

@@ -118,6 +118,9 @@ TEST(KuvopPictures, StageRecordsAndTheListedStages)
          {title(2, "位 移")}, {}},
         {"coordinates", 2, 2, "dialog-click 1002\ndialog-ok\nline\nline\nline\n",
          {title(1, "坐 标"), title(2, "坐 标")}, {}},
+        // Switched during a displacement picture: that picture is redrawn as it was, the next is not.
+        {"switched on W", 2, 2, "dialog-ok\nline\nline W\ndialog-click 1002\ndialog-ok\nline\nline\n",
+         {title(1, "位 移"), title(1, "位 移"), title(2, "坐 标")}, {}},
         // Stages 3 and 4 are listed and missing: told once (not on the last pass again).
         {"missing listed stages", 4, 2, "dialog 1019 3 4 0\ndialog-ok\nline\nanswer OK\n", {}, {missing}},
         {"missing stages after the listed ones", 4, 2, "dialog 1019 1 2 0\ndialog-ok\nline\nline\nline\n",
