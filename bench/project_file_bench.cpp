@@ -1,18 +1,75 @@
 // Writes and reads the largest project the model holds (every stage and every load table full) and
-// prints the file size, MB/s for writing and reading, and each compared with a plain byte scan of the
-// same file that counts its line ends. Build it optimised: cmake -DCMAKE_BUILD_TYPE=Release.
+// prints the file size, MB/s for writing and reading, and each compared with the baseline: a scan of
+// the same file as `wc -l` does it (large reads into a buffer that stays in the cache, line ends
+// counted with memchr), with the figure of `wc -l` itself beside it. Writing is shown with the safe write's fsync and
+// without it. Build it optimised: cmake -DCMAKE_BUILD_TYPE=Release.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "frontend/model/project_file.h"
 #include "platform/text/files.h"
 #include "timing.h"
 
+extern char** environ;
+
 namespace {
 
 using bench::best_of;
+
+// The line ends of a file, read as `wc -l` reads it: large reads into one buffer that stays in the
+// cache, each scanned with memchr from line end to line end.
+std::size_t scan_like_wc(const std::filesystem::path& file)
+{
+    static char buf[256 * 1024];
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    std::size_t lines = 0;
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
+        for (const char *p = buf, *end = buf + n; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))); ++p)
+            ++lines;
+    ::close(fd);
+    return lines;
+}
+
+// `wc -l FILE` itself, its output thrown away.
+void run_wc(const std::filesystem::path& file)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    std::string wc = "wc", l = "-l", name = file.string();
+    char* argv[] = {wc.data(), l.data(), name.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "wc", &actions, nullptr, argv, environ) == 0)
+        ::waitpid(pid, nullptr, 0);
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+// What the safe write does but its fsync: the check, the text, a temporary file renamed over the file.
+void write_without_fsync(const model::Project& p, const std::filesystem::path& file)
+{
+    model::check_project_writable(p);
+    const std::string text = model::project_file_text(p);
+    const std::filesystem::path tmp = file.string() + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    std::filesystem::rename(tmp, file);
+}
 
 void fill_largest(model::Project& p)
 {
@@ -67,26 +124,30 @@ int main()
     fs::path file = fs::temp_directory_path() / "kuvo_bench_largest.kuv";
 
     std::string text;
-    double format = best_of(3, [&] { text = model::project_file_text(*p); });
-    double write = best_of(3, [&] { model::write_project(*p, file); });
+    double format = best_of(5, [&] { text = model::project_file_text(*p); });
+    double check = best_of(5, [&] { model::check_project_writable(*p); });
+    double write = best_of(5, [&] { model::write_project(*p, file); });
+    double write_nosync = best_of(5, [&] { write_without_fsync(*p, file); });
     auto q = std::make_unique<model::Project>();
-    double read = best_of(3, [&] { model::read_project(*q, file); });
+    double read = best_of(5, [&] { model::read_project(*q, file); });
     std::size_t lines = 0;
-    double scan = best_of(3, [&] {
-        std::string data = text::read_file(file);
-        lines = static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n'));
-    });
-    std::size_t counted = 0;
-    double count_only = best_of(3, [&] { counted = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); });
-    bool same = model::project_file_text(*q) == text && counted == lines;
+    double scan = best_of(5, [&] { lines = scan_like_wc(file); });
+    double wc = best_of(5, [&] { run_wc(file); });
+    bool same = model::project_file_text(*q) == text &&
+                lines == static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 
     double mb = static_cast<double>(text.size()) / 1e6;
+    auto row = [&](const char* what, double seconds) {
+        std::printf("%-46s %8.1f MB/s  %5.1f x the baseline\n", what, mb / seconds, seconds / scan);
+    };
     std::printf("largest project file: %.1f MB, %zu lines, reads back identical: %s\n", mb, lines, same ? "yes" : "NO");
-    std::printf("plain byte scan (read + count line ends): %8.1f MB/s\n", mb / scan);
-    std::printf("  of which counting in memory:            %8.1f MB/s\n", mb / count_only);
-    std::printf("write (format, check, safe write):        %8.1f MB/s  %5.1f x the scan time\n", mb / write, write / scan);
-    std::printf("  of which formatting in memory:          %8.1f MB/s  %5.1f x the scan time\n", mb / format, format / scan);
-    std::printf("read (tokens into the model):             %8.1f MB/s  %5.1f x the scan time\n", mb / read, read / scan);
+    std::printf("%-46s %8.1f MB/s\n", "baseline: reads as wc -l, memchr line count", mb / scan);
+    std::printf("%-46s %8.1f MB/s (a new process each time)\n", "  wc -l on the same file", mb / wc);
+    row("read (tokens into the model)", read);
+    row("write without fsync (check, format, write)", write_nosync);
+    row("  of which the check", check);
+    row("  of which formatting in memory", format);
+    row("write with fsync (the safe write)", write);
     fs::remove(file);
     return same ? 0 : 1;
 }

@@ -22,14 +22,22 @@ std::string file_bytes(const std::string& text, const std::string& read_bytes)
     return text::utf8_to_gbk(text);
 }
 
+void take_text(std::string bytes, std::string& text, std::string& read_bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        text = std::move(bytes);
+        read_bytes.clear();
+        return;
+    }
+    text = text::gbk_to_utf8(bytes);
+    read_bytes = std::move(bytes);
+}
+
 void read_structure(Structure& p, text::TokenReader& in)
 {
-    p.read_bytes.title = in.read_line();
-    p.read_bytes.user_org = in.read_line();
-    p.read_bytes.user_name = in.read_line();
-    p.title = text::gbk_to_utf8(p.read_bytes.title);
-    p.user_org = text::gbk_to_utf8(p.read_bytes.user_org);
-    p.user_name = text::gbk_to_utf8(p.read_bytes.user_name);
+    take_text(in.read_line(), p.title, p.read_bytes.title);
+    take_text(in.read_line(), p.user_org, p.read_bytes.user_org);
+    take_text(in.read_line(), p.user_name, p.read_bytes.user_name);
     in.skip_line();
     p.NSPAN = in.read_int();
     p.NSTEP = in.read_int();

@@ -21,6 +21,11 @@ void write_structure(const Structure& s, text::LineWriter& out);
 // read as the text, so that codes GBK does not define survive a save; else the text in GBK.
 std::string file_bytes(const std::string& text, const std::string& read_bytes);
 
+// A text read from the file (GBK bytes) into the model's text and the bytes kept for file_bytes. Text
+// of ASCII alone gives its bytes back by itself and is not held twice (a damaged file's one huge line
+// costs its size once).
+void take_text(std::string bytes, std::string& text, std::string& read_bytes);
+
 // The cable element type as the file holds it: the type minus 2 for types above 1.
 inline int file_cable_type(int m) { return m > 1 ? m - 2 : m; }
 

@@ -1,5 +1,6 @@
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "bridge/structure_file.h"
 
@@ -25,7 +26,7 @@ void check_rows(const LoadKindInfo<RowTable>& k, const Project& p, int stage)
     if (count <= 0)
         return;
     const int rows = (p.*k.row_count)[stage];
-    std::string where = "阶段 " + std::to_string(stage) + " 的" + std::string(k.name);
+    const std::string where = "阶段 " + std::to_string(stage) + " 的" + std::string(k.name);
     if (rows < 1)
         refuse(where + ": 荷载数为 " + std::to_string(count) + " 但没有荷载行");
     if (rows > k.row_limit)
@@ -41,11 +42,19 @@ void check_rows(const LoadKindInfo<RowTable>& k, const Project& p, int stage)
 bool has_line_break(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 
 // An I6 field written right after another I6 field must keep a blank in front, or the two run
-// together ("     1123456") and read back as one number: at most five columns of its own.
-void check_apart(const std::string& where, std::string_view field, int value)
+// together ("     1123456") and read back as one number: at most five columns of its own. `where`
+// names the place; it is a text or a call that makes it, made only for the message.
+template <typename Where>
+void check_apart(const Where& where, std::string_view field, int value)
 {
-    if (value < -9999 || value > 99999)
-        refuse(where + ": " + std::string(field) + " = " + std::to_string(value) + " 占满 6 列, 与前一项连在一起");
+    if (value >= -9999 && value <= 99999)
+        return;
+    std::string place;
+    if constexpr (std::is_invocable_v<Where>)
+        place = where();
+    else
+        place = where;
+    refuse(place + ": " + std::string(field) + " = " + std::to_string(value) + " 占满 6 列, 与前一项连在一起");
 }
 
 // The I6 fields that follow another I6 field: element counts and types of the cable, the girder
@@ -61,16 +70,16 @@ void check_fields_apart(const Project& p)
     }
     for (int k = bridge::first_girder_span(p); k <= bridge::last_girder_span(p); ++k)
         for (int i = 1; i <= p.N(k); ++i) {
-            std::string where = "加劲梁第 " + std::to_string(k) + " 跨第 " + std::to_string(i) + " 节段";
+            auto where = [&] { return "加劲梁第 " + std::to_string(k) + " 跨第 " + std::to_string(i) + " 节段"; };
             check_apart(where, "FMB", p.FMB(i, k));
             check_apart(where, "IMB", p.IMB(i, k));
         }
     for (int s = 1; s <= p.NSTAGE; ++s) {
-        std::string stage = "阶段 " + std::to_string(s);
+        auto stage = [s] { return "阶段 " + std::to_string(s); };
         for_each_load_kind([&](const auto& k) { check_apart(stage, k.count_name, (p.*k.count)[s]); });
         for_each_load_kind([&](const auto& k) {
             for (int j = 1; j <= rows_in_file(k, p, s); ++j) {
-                std::string where = stage + " 的" + std::string(k.name) + "第 " + std::to_string(j) + " 行";
+                auto where = [&] { return stage() + " 的" + std::string(k.name) + "第 " + std::to_string(j) + " 行"; };
                 const auto r = (p.*k.table)(s, j);
                 for (int f = 1; f < k.field_count; ++f) {
                     const auto& field = k.fields[static_cast<std::size_t>(f)];
@@ -88,7 +97,7 @@ void check_fields_apart(const Project& p)
     check_apart("活载", "GC", l.GC);
     check_apart("活载", "MB", l.MB);
     for (int r = 1; r <= l.XX; ++r) {
-        std::string where = "活载第 " + std::to_string(r) + " 个影响量";
+        auto where = [r] { return "活载第 " + std::to_string(r) + " 个影响量"; };
         check_apart(where, "LXXL1", l.LXXL1[r]);
         check_apart(where, "LXXL2", l.LXXL2[r]);
     }

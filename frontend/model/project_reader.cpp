@@ -57,10 +57,9 @@ void read_load_rows(const LoadKindInfo<RowTable>& k, Project& p, TokenReader& in
         (p.*k.row_count)[n] = rows;
 }
 
-void read_stage(Project& p, TokenReader& in, int n, int c1, int c2, int c3, int c4, const std::string& description)
+void read_stage(Project& p, TokenReader& in, int n, int c1, int c2, int c3, int c4, std::string description)
 {
-    p.stage_name_bytes[n] = description;
-    p.stage_name[n] = text::gbk_to_utf8(description);
+    bridge::take_text(std::move(description), p.stage_name[n], p.stage_name_bytes[n]);
     p.stage_used[n] = n;
     p.IC[n] = c1;
     p.ID[n] = c2;
@@ -127,7 +126,7 @@ void read_project_text(Project& p, std::string data)
         if (n == 0)
             break;
         if (n >= 1 && n < kLiveRecord)
-            read_stage(p, in, n, c1, c2, c3, c4, description);
+            read_stage(p, in, n, c1, c2, c3, c4, std::move(description));
         else if (n == kLiveRecord)
             read_live_load(p, in, c1, c2, c3, c4);
     }

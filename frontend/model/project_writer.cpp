@@ -2,6 +2,7 @@
 #include "bridge/structure_file.h"
 #include "frontend/model/load_kinds.h"
 #include "platform/text/files.h"
+#include "platform/text/numbers.h"
 #include "project_file.h"
 
 namespace model {
@@ -25,22 +26,24 @@ void write_load_rows(const LoadKindInfo<RowTable>& k, const Project& p, int s, L
     if ((p.*k.count)[s] <= 0)
         return;
     out.line(k.file_heading);
+    // The rows are the bulk of a large file: their numbers are appended in place.
+    std::string& line = out.text();
     for (int j = 1; j <= rows_in_file(k, p, s); ++j) {
         const auto r = (p.*k.table)(s, j);
-        std::string line;
         bool first_real = true;
         for (int f = 0; f < k.field_count; ++f) {
             const auto& field = k.fields[static_cast<std::size_t>(f)];
             if (field.integer) {
-                line += I6(r.*field.integer);
+                text::append_i(line, r.*field.integer, 6); // I6
                 continue;
             }
             if (first_real)
                 line += ' '; // one blank between the integer columns and the reals
             first_real = false;
-            line += E15b(r.*field.real);
+            text::append_e(line, r.*field.real, 15); // E15 and its blank
+            line += ' ';
         }
-        out.line(line);
+        out.end_line();
     }
 }
 

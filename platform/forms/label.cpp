@@ -1,5 +1,7 @@
 #include "platform/forms/label.h"
 
+#include <algorithm>
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -7,16 +9,32 @@
 
 namespace forms {
 
+namespace {
+
+// The first `max` characters of a UTF-8 text, converting no more of it than they need.
+QString leading_characters(const std::string& utf8, int max)
+{
+    std::size_t bytes = std::min(utf8.size(), static_cast<std::size_t>(max) * 4);
+    while (bytes < utf8.size() && bytes > 0 && (static_cast<unsigned char>(utf8[bytes]) & 0xC0) == 0x80)
+        --bytes; // not inside a character
+    QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(bytes));
+    if (s.size() > max)
+        s.truncate(s.at(max - 1).isHighSurrogate() ? max - 1 : max);
+    return s;
+}
+
+} // namespace
+
 Label::Label(Container& parent, std::string name, const std::string& caption)
     : Control(parent, std::move(name), new QLabel), label_(static_cast<QLabel*>(widget()))
 {
     // Captions are shown as they are: a title that looks like markup is not rendered as such.
     label_->setTextFormat(Qt::PlainText);
-    label_->setText(QString::fromStdString(caption));
+    set_caption(caption);
     label_->adjustSize();
 }
 
-void Label::set_caption(const std::string& caption) { label_->setText(QString::fromStdString(caption)); }
+void Label::set_caption(const std::string& caption) { label_->setText(leading_characters(caption, max_shown_characters)); }
 
 std::string Label::caption() const { return label_->text().toStdString(); }
 

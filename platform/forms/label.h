@@ -28,9 +28,13 @@ constexpr unsigned White = 0xFFFFFF;
 
 class Label : public Control {
 public:
+    // No more characters of a caption are kept and laid out than a screen has pixels across (a
+    // character is at least a pixel wide), so a huge caption costs no more than one that fills the label.
+    static constexpr int max_shown_characters = 8192;
+
     Label(Container& parent, std::string name, const std::string& caption = "");
     void set_caption(const std::string& caption);
-    std::string caption() const;
+    std::string caption() const; // as shown
     void set_font(const Font& font);
     // Text centred in the label's box instead of starting at its left.
     void set_centred(bool on);

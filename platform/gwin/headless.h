@@ -1,15 +1,15 @@
 #pragma once
 // The headless back end: the user's part is taken from a script, the clock does not wait, and with a
-// record directory every message box, typed line, dialog action, drawn text and written text goes to
-// DIR/log.txt, and the picture is saved as DIR/picture-NNN.png whenever the program waits after
-// changing it, in a wait for the user or in the clock's pause (and once more at the end).
-#include <cstdio>
+// record directory the run is recorded as run_record.h says (every message box, typed line, dialog
+// action, drawn text and written text, and the picture whenever the program waits after changing it,
+// in a wait for the user or in the clock's pause, and once more at the end).
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/gwin/host.h"
+#include "platform/gwin/run_record.h"
 #include "platform/gwin/script.h"
 
 namespace gwin {
@@ -22,9 +22,8 @@ public:
     static constexpr double clock_step = 0.125;
 
     HeadlessHost(std::vector<ScriptAction> actions, std::optional<std::filesystem::path> record_dir);
-    ~HeadlessHost() override;
 
-    void attach(const Window* window) { window_ = window; }
+    void attach(const Window* window) { record_.attach(window); }
 
     std::string read_line() override;
     MouseEvent wait_mouse() override;
@@ -33,23 +32,16 @@ public:
     double clock() override;
     void text_drawn(int x, int y, int rotation, std::string_view gbk) override;
     void text_written(std::string_view gbk) override;
-    void picture_changed() override { dirty_ = true; }
+    void picture_changed() override { record_.changed(); }
 
     // At the end of the run: saves the last picture, logs the end, and raises ScriptError when actions
     // are left over.
     void finish(int exit_code);
-    void log(const std::string& line);
+    RunRecord& record() { return record_; }
 
 private:
-    const ScriptAction& take(const char* waiting_for);
-    void save_picture();
-    std::vector<ScriptAction> actions_;
-    std::size_t next_ = 0;
-    std::optional<std::filesystem::path> dir_;
-    std::FILE* log_ = nullptr;
-    const Window* window_ = nullptr;
-    bool dirty_ = false;
-    int pictures_ = 0;
+    ScriptQueue script_;
+    RunRecord record_;
     double now_ = 0;
 };
 

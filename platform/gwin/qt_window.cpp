@@ -146,6 +146,10 @@ void WindowRun::main_thread_body()
 
 void WindowRun::after_main_routine(const std::string& failure)
 {
+    struct Settled {
+        std::atomic<bool>& flag;
+        ~Settled() { flag = true; }
+    } settled{settled_};
     view_->update();
     bool closed;
     {
@@ -179,7 +183,7 @@ std::string WindowRun::read_line()
     typed_.clear();
     waiting_ = Waiting::line;
     lock.unlock();
-    picture_changed();
+    repaint_later();
     lock.lock();
     wake_.wait(lock, [this] { return line_.has_value() || closed_; });
     waiting_ = Waiting::nothing;
@@ -187,7 +191,7 @@ std::string WindowRun::read_line()
         throw Stopped{EXIT_NORMAL};
     std::string line = text::utf8_to_gbk(*line_);
     lock.unlock();
-    picture_changed();
+    repaint_later();
     return line;
 }
 
@@ -244,6 +248,7 @@ int WindowRun::run_dialog(Dialog& dialog)
     waiting_ = Waiting::dialog;
     {
         std::lock_guard lock(mutex_);
+        dialog_actions_handled_ += static_cast<long>(dialog_actions_.size()); // dropped, not waited for
         dialog_actions_.clear();
     }
     // The widgets are made while this thread waits, so they read the dialog's state safely.
@@ -280,7 +285,20 @@ int WindowRun::run_dialog(Dialog& dialog)
             action = std::move(dialog_actions_.front());
             dialog_actions_.pop_front();
         }
-        action(dialog); // the callbacks run here; an error ends the run through Closer
+        {
+            // Counted as handled even when a callback fails, so nobody waits for it in vain.
+            struct Handled {
+                WindowRun& run;
+                Dialog& dialog;
+                ~Handled()
+                {
+                    if (dialog.ended())
+                        run.waiting_ = Waiting::nothing;
+                    ++run.dialog_actions_handled_;
+                }
+            } handled{*this, dialog};
+            action(dialog); // the callbacks run here; an error ends the run through Closer
+        }
         std::map<int, ControlState> states;
         for (const DialogControl& c : dialog.layout().controls)
             if (c.id >= 0 && changed.count(c.id))
@@ -306,6 +324,7 @@ void WindowRun::send_dialog_action(QtDialog::UserAction action)
     {
         std::lock_guard lock(mutex_);
         dialog_actions_.push_back(std::move(action));
+        ++dialog_actions_sent_;
     }
     wake_.notify_all();
 }
@@ -332,7 +351,9 @@ void WindowRun::sleep(double seconds)
         throw Stopped{EXIT_NORMAL};
 }
 
-void WindowRun::picture_changed()
+void WindowRun::picture_changed() { repaint_later(); }
+
+void WindowRun::repaint_later()
 {
     if (!view_ || repaint_pending_.exchange(true))
         return;
@@ -352,7 +373,9 @@ void WindowRun::key_typed(const QString& t, bool enter, bool backspace)
         if (waiting_ != Waiting::line)
             return;
         if (enter) {
+            // The line is taken: keys typed from now on belong to the next wait.
             line_ = typed_;
+            waiting_ = Waiting::nothing;
         } else if (backspace) {
             QString s = QString::fromStdString(typed_);
             s.chop(1);
@@ -379,6 +402,7 @@ void WindowRun::mouse_pressed(int x, int y, int key_state)
         if (waiting_ != Waiting::mouse)
             return;
         mouse_ = MouseEvent{x, y, key_state};
+        waiting_ = Waiting::nothing;
     }
     wake_.notify_all();
 }

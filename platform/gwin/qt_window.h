@@ -39,6 +39,10 @@ public:
 
     Waiting waiting() const { return waiting_.load(); }
     bool finished() const { return finished_.load(); }
+    // The main routine has ended and its failure, if any, has been shown and closed.
+    bool settled() const { return settled_.load(); }
+    // Every action sent to the open dialog has been handled by the main routine.
+    bool dialog_idle() const { return dialog_actions_handled_.load() == dialog_actions_sent_.load(); }
     int exit_code() const { return exit_code_.load(); }
     QWidget* widget() const;
     QtDialog* open_dialog() const { return open_dialog_.get(); } // first thread only
@@ -66,6 +70,7 @@ private:
     void throw_if_closed();
     void send_dialog_action(QtDialog::UserAction action);
     void close_dialog();
+    void repaint_later();
 
     ProgramTexts texts_;
     std::function<void(Window&)> main_routine_;
@@ -81,6 +86,8 @@ private:
     std::optional<MouseEvent> mouse_;
     bool closed_ = false;
     std::atomic<bool> finished_{false};
+    std::atomic<bool> settled_{false};
+    std::atomic<long> dialog_actions_sent_{0}, dialog_actions_handled_{0};
     std::atomic<int> exit_code_{0};
     std::atomic<bool> repaint_pending_{false};
     std::deque<QtDialog::UserAction> dialog_actions_; // under mutex_, from the first thread

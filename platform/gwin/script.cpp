@@ -101,4 +101,27 @@ std::string describe(const ScriptAction& a)
     return {};
 }
 
+const ScriptAction& ScriptQueue::take(std::string_view waiting_for, std::initializer_list<ScriptAction::Kind> kinds,
+                                      std::string_view shown)
+{
+    const std::string then = shown.empty() ? std::string() : "; it shows " + std::string(shown);
+    if (next_ >= actions_.size())
+        throw ScriptError("the script has run out while the program waits for " + std::string(waiting_for) + then);
+    const ScriptAction& a = actions_[next_];
+    for (ScriptAction::Kind k : kinds)
+        if (a.kind == k) {
+            ++next_;
+            return a;
+        }
+    throw ScriptError("the program waits for " + std::string(waiting_for) + ", the script has " + describe(a) +
+                      " (script line " + std::to_string(a.source_line) + ")" + then);
+}
+
+void ScriptQueue::check_used_up() const
+{
+    if (const ScriptAction* a = next())
+        throw ScriptError("the program has ended with actions left in the script, the first: " + describe(*a) +
+                          " (script line " + std::to_string(a->source_line) + ")");
+}
+
 } // namespace gwin

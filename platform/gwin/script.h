@@ -8,6 +8,7 @@
 //   answer OK|Cancel     the answer to the next message box
 // Blank lines and lines starting with '#' are passed over. Texts are UTF-8 in the file.
 #include <cstddef>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,5 +37,23 @@ std::vector<ScriptAction> parse_script(std::string_view content);
 
 // "line \"S\"", "dialog 1019 \"2 4 0\"", "answer OK": an action as the log and error texts show it.
 std::string describe(const ScriptAction& a);
+
+// The actions of one run, taken in order as the program waits for them.
+class ScriptQueue {
+public:
+    explicit ScriptQueue(std::vector<ScriptAction> actions) : actions_(std::move(actions)) {}
+
+    const ScriptAction* next() const { return next_ < actions_.size() ? &actions_[next_] : nullptr; }
+    // The next action when it is one of `kinds`; otherwise ScriptError naming what the program waits for
+    // ("a typed line") and, when given, what it shows (the text of a message box).
+    const ScriptAction& take(std::string_view waiting_for, std::initializer_list<ScriptAction::Kind> kinds,
+                             std::string_view shown = {});
+    // ScriptError naming the first action left, when the program has ended before its script.
+    void check_used_up() const;
+
+private:
+    std::vector<ScriptAction> actions_;
+    std::size_t next_ = 0;
+};
 
 } // namespace gwin

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <unistd.h>
 
 #include "platform/forms/application.h"
@@ -247,6 +248,10 @@ private:
         if (a.verb == "dump" || a.verb == "snap")
             return true;
         if (app_.active_form() != f || f->closing())
+            return false;
+        // A user acts only on a form that is on the screen.
+        const QWindow* handle = f->window()->windowHandle();
+        if (!handle || !handle->isExposed())
             return false;
         if (QApplication::activeWindow() != f->window()) {
             f->window()->activateWindow();

@@ -7,7 +7,7 @@
 //   input TEXT | input cancel   cd DIR                      snap FORM[.CONTROL] FILE.png
 //   close FORM                  wait FORM                   dump FORM
 // A form is named by its class (TForm3), a control by its name (Edit1). An action on a form waits
-// until that form is the active one (dump and snap act on any form at once). A message box takes the
+// until that form is the active one and on the screen (dump and snap act on any form at once). A message box takes the
 // next action, which must be `answer`; an input query takes the next `input`.
 // With KUVO_RECORD=DIR the program writes DIR/log.txt, one line per event:
 //   message CAPTION | TEXT -> ANSWER

@@ -24,6 +24,8 @@ public:
         end_line();
     }
     const std::string& str() const { return out_; }
+    // The text so far, for the number forms to append to the current line in place.
+    std::string& text() { return out_; }
     std::string take() { return std::move(out_); }
     void reserve(std::size_t n) { out_.reserve(n); }
 

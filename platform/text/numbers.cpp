@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdlib>
 #include <limits>
 
@@ -106,9 +108,137 @@ std::string round_at(double v, Digits d, int pos, int& lead_exp)
     return out;
 }
 
+// Whether |v| lies exactly halfway between two multiples of 10^pos, that is 2 |v| / 10^pos is an odd
+// integer. Only there does rounding half up differ from the correctly rounded digits of std::to_chars.
+// With |v| = m 2^q (m odd): 2 m 2^q 10^-pos = m 5^-pos 2^(q + 1 - pos), odd exactly when q + 1 - pos is 0
+// and, for pos > 0, 5^pos divides m.
+bool is_tie(double av, int pos)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(av);
+    const int biased = static_cast<int>(bits >> 52) & 0x7FF;
+    std::uint64_t m = bits & ((std::uint64_t(1) << 52) - 1);
+    int q = -1074; // a subnormal's
+    if (biased != 0) {
+        m |= std::uint64_t(1) << 52;
+        q = biased - 1075;
+    }
+    if (m == 0)
+        return false;
+    const int z = std::countr_zero(m);
+    m >>= z;
+    q += z;
+    if (q + 1 - pos != 0)
+        return false;
+    if (pos <= 0)
+        return true;
+    if (pos > 22) // 5^23 is above every m
+        return false;
+    std::uint64_t p5 = 1;
+    for (int i = 0; i < pos; ++i)
+        p5 *= 5;
+    return m % p5 == 0;
+}
+
+constexpr int fast_digits = 40; // significant digits the fast path gives; more take the exact route
+
+// The first route, for the common case: |v| scaled by a power of ten in extended precision (64-bit
+// significand), whose error stays far below the margin kept around the halfway point; a value within
+// the margin of it takes the correctly rounded route below.
+constexpr bool extended_precision = std::numeric_limits<long double>::digits >= 64;
+constexpr int scaled_max_power = 330;
+
+long double power_of_ten(int k) // |k| <= scaled_max_power
+{
+    static const auto table = [] {
+        std::array<long double, 2 * scaled_max_power + 1> t{};
+        for (int i = -scaled_max_power; i <= scaled_max_power; ++i)
+            t[static_cast<std::size_t>(i + scaled_max_power)] = std::pow(10.0L, static_cast<long double>(i));
+        return t;
+    }();
+    return table[static_cast<std::size_t>(k + scaled_max_power)];
+}
+
+// F rounded half up, unless F lies within `margin` of the halfway point between two integers. F is
+// taken on in double (below 2^37 its fraction keeps 2^-16, well inside the margins used); the
+// extended type serves only the scaling, its conversion to an integer being slow.
+std::optional<std::uint64_t> round_scaled(long double f, double margin)
+{
+    const auto d = static_cast<double>(f);
+    const double whole = std::floor(d);
+    const double fraction = d - whole;
+    if (std::fabs(fraction - 0.5) < margin)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+}
+
+// Writes the n digits of d (d < 10^n) into out.
+void put_digits(std::uint64_t d, int n, char* out)
+{
+    for (int i = n - 1; i >= 0; --i, d /= 10)
+        out[i] = static_cast<char>('0' + d % 10);
+}
+
+// n <= 9 significant digits of a normal |v| by scaling; false when the exact routes must decide.
+bool round_sig_scaled(double av, int n, char* out, int& exp)
+{
+    if (!extended_precision || n > 9 || !(av >= 1e-290 && av <= 1e290))
+        return false;
+    const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(av) >> 52) - 1023;
+    int e = static_cast<int>(std::floor(binary * 0.30102999566398120)); // the decimal exponent or one below
+    long double f = static_cast<long double>(av) * power_of_ten(n - 1 - e);
+    const long double low = power_of_ten(n - 1), high = power_of_ten(n);
+    if (f >= high) {
+        f /= 10;
+        ++e;
+    } else if (f < low) {
+        f *= 10;
+        --e;
+    }
+    const std::optional<std::uint64_t> d = round_scaled(f, 1e-6);
+    if (!d)
+        return false;
+    std::uint64_t digits = *d;
+    if (digits == static_cast<std::uint64_t>(high)) { // 9.9999996 became 10.000000
+        digits /= 10;
+        ++e;
+    }
+    put_digits(digits, n, out);
+    exp = e;
+    return true;
+}
+
+// The fast route of round_sig: n digits of |v| correctly rounded by std::to_chars into `out`, which
+// rounding half up would give as well unless |v| is a tie; false then, and for many digits.
+bool round_sig_fast(double av, int n, char* out, int& exp)
+{
+    if (round_sig_scaled(av, n, out, exp))
+        return true;
+    if (n > fast_digits)
+        return false;
+    char buf[fast_digits + 16];
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, av, std::chars_format::scientific, n - 1);
+    const char* e = std::find(buf, r.ptr, 'e');
+    int k = 0;
+    for (const char* c = buf; c < e; ++c)
+        if (*c != '.')
+            out[k++] = *c;
+    exp = 0;
+    for (const char* c = e + 2; c < r.ptr; ++c)
+        exp = exp * 10 + (*c - '0');
+    if (e[1] == '-')
+        exp = -exp;
+    // A rounding that carried into a new leading digit started from the decade below.
+    return !is_tie(av, exp - (n - 1)) && !is_tie(av, exp - 1 - (n - 1));
+}
+
 // |v| rounded half up to n significant digits: exactly n digits and the exponent of the first.
 std::string round_sig(double v, int n, int& exp)
 {
+    if (v != 0 && n <= fast_digits) {
+        char out[fast_digits];
+        if (round_sig_fast(std::fabs(v), n, out, exp))
+            return std::string(out, static_cast<std::size_t>(n));
+    }
     if (v == 0) {
         exp = 0;
         return std::string(static_cast<std::size_t>(n), '0');
@@ -133,6 +263,34 @@ std::string exponent_digits(int e, int min_digits)
     if (static_cast<int>(s.size()) < min_digits)
         s.insert(0, static_cast<std::size_t>(min_digits) - s.size(), '0');
     return s;
+}
+
+// The fast route of format_f: |v| with `decimals` digits after the point, correctly rounded by
+// std::to_chars, which rounding half up would give as well unless |v| is a tie; nothing then.
+std::optional<std::string> fixed_fast(double av, int decimals)
+{
+    if (extended_precision && decimals <= 11) {
+        const long double f = static_cast<long double>(av) * power_of_ten(decimals);
+        if (f < 1e11L) {
+            if (const std::optional<std::uint64_t> d = round_scaled(f, 1e-3)) {
+                char buf[48];
+                const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, *d);
+                std::string digits(buf, r.ptr);
+                if (static_cast<int>(digits.size()) < decimals + 1)
+                    digits.insert(0, static_cast<std::size_t>(decimals + 1 - static_cast<int>(digits.size())), '0');
+                if (decimals > 0)
+                    digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+                return digits;
+            }
+        }
+    }
+    if (decimals > 40 || av >= 1e40)
+        return std::nullopt;
+    char buf[128];
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, av, std::chars_format::fixed, decimals);
+    if (is_tie(av, -decimals))
+        return std::nullopt;
+    return std::string(buf, r.ptr);
 }
 
 // Whether a real token (no sign) that does not fit a double is too small rather than too large:
@@ -174,27 +332,46 @@ bool underflows(std::string_view t)
 
 std::string format_e(double v, int width)
 {
-    int n = width - 8;
-    if (!std::isfinite(v) || n < 1)
-        return std::string(static_cast<std::size_t>(std::max(width, 1)), '*');
-    int e;
-    std::string d = round_sig(v, n, e);
     std::string s;
-    s.reserve(static_cast<std::size_t>(width));
-    s.push_back(v < 0 ? '-' : ' ');
-    s.push_back(d[0]);
-    s.push_back('.');
-    s.append(d, 1);
-    s.push_back('E');
-    s.push_back(e < 0 ? '-' : '+');
-    s.append(exponent_digits(e, 4));
+    append_e(s, v, width);
     return s;
+}
+
+void append_e(std::string& out, double v, int width)
+{
+    const int n = width - 8;
+    if (!std::isfinite(v) || n < 1) {
+        out.append(static_cast<std::size_t>(std::max(width, 1)), '*');
+        return;
+    }
+    int e = 0;
+    char fast[fast_digits];
+    std::string slow;
+    const char* d = fast;
+    if (v == 0 || !round_sig_fast(std::fabs(v), n, fast, e)) {
+        slow = round_sig(v, n, e); // zero, a tie, or more digits than the fast route gives
+        d = slow.data();
+    }
+    out.push_back(v < 0 ? '-' : ' ');
+    out.push_back(d[0]);
+    out.push_back('.');
+    out.append(d + 1, static_cast<std::size_t>(n - 1));
+    out.push_back('E');
+    out.push_back(e < 0 ? '-' : '+');
+    const int a = std::abs(e); // below 1000: four digits always
+    const char digits[4] = {char('0' + a / 1000), char('0' + a / 100 % 10), char('0' + a / 10 % 10), char('0' + a % 10)};
+    out.append(digits, 4);
 }
 
 std::string format_f(double v, int width, int decimals)
 {
     if (!std::isfinite(v))
         return std::string(static_cast<std::size_t>(std::max(width, 1)), '*');
+    if (std::optional<std::string> fast = fixed_fast(std::fabs(v), decimals)) {
+        if (v < 0 && fast->find_first_not_of("0.") != std::string::npos)
+            fast->insert(fast->begin(), '-');
+        return pad_left(std::move(*fast), width);
+    }
     int lead;
     std::string m = v == 0 ? std::string("0") : round_at(v, leading_digits(v), -decimals, lead);
     if (static_cast<int>(m.size()) < decimals + 1)
@@ -210,7 +387,19 @@ std::string format_f(double v, int width, int decimals)
 
 std::string format_i(std::int64_t v, int width)
 {
-    return pad_left(std::to_string(v), width);
+    std::string s;
+    append_i(s, v, width);
+    return s;
+}
+
+void append_i(std::string& out, std::int64_t v, int width)
+{
+    char buf[24];
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
+    const auto n = static_cast<int>(r.ptr - buf);
+    if (n < width)
+        out.append(static_cast<std::size_t>(width - n), ' ');
+    out.append(buf, r.ptr);
 }
 
 std::string format_general(double v, int n)

@@ -13,6 +13,8 @@ namespace text {
 // "E", the exponent's sign and four exponent digits; width - 8 significant digits.
 // format_e(1234.5678, 15) == " 1.234568E+0003".
 std::string format_e(double v, int width = 15);
+// The same appended to `out`, for writers that build a file.
+void append_e(std::string& out, double v, int width = 15);
 
 // A real with `decimals` digits after the point, right-justified in `width` columns (wider when needed).
 std::string format_f(double v, int width, int decimals);
@@ -20,6 +22,7 @@ std::string format_f(double v, int width, int decimals);
 // An integer right-justified in `width` columns, "-" before a negative value; wider when needed.
 // Width 0 gives as many columns as the digits need.
 std::string format_i(std::int64_t v, int width = 0);
+void append_i(std::string& out, std::int64_t v, int width = 0);
 
 // The forms' display format "general, n digits": rounded to n significant digits, trailing zeros
 // dropped, plain notation when 0.0001 <= |x| < 10^n (or x = 0), else "1.5E15", "5E-5".

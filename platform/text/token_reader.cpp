@@ -15,6 +15,13 @@ std::string TokenReader::read_line()
     std::size_t start = pos_;
     while (pos_ < data_.size() && !is_line_end(data_[pos_]))
         ++pos_;
+    if (pos_ == data_.size() && start == 0) {
+        // The whole data is one line (a damaged file of tens of MB): it is handed over, not copied.
+        std::string line = std::move(data_);
+        data_.clear();
+        pos_ = 0;
+        return line;
+    }
     std::string line = data_.substr(start, pos_ - start);
     skip_line();
     return line;

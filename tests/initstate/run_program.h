@@ -1,19 +1,34 @@
 #pragma once
-// Runs a built program to its end in a directory, with extra environment, and gives its exit code.
+// Runs a built program to its end in a directory, with extra environment (NAME=VALUE entries that
+// replace inherited ones), and gives its exit code.
+// With a time limit in seconds, a program still running then is killed and the result is -1.
+#include <errno.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
 
-inline int run_program(const std::string& path, const std::string& dir, const std::vector<std::string>& extra_env)
+inline int run_program(const std::string& path, const std::string& dir, const std::vector<std::string>& extra_env,
+                       double limit_seconds = 0)
 {
+    // The extra entries stand in place of inherited ones of the same name.
+    auto named = [&](const std::string& entry) {
+        for (const std::string& x : extra_env)
+            if (entry.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0)
+                return true;
+        return false;
+    };
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
-        env.emplace_back(*e);
+        if (!named(*e))
+            env.emplace_back(*e);
     env.insert(env.end(), extra_env.begin(), extra_env.end());
     std::vector<char*> envp;
     for (std::string& e : env)
@@ -30,8 +45,21 @@ inline int run_program(const std::string& path, const std::string& dir, const st
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0)
         return -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit_seconds);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
+    for (;;) {
+        pid_t done = waitpid(pid, &status, limit_seconds > 0 ? WNOHANG : 0);
+        if (done == pid)
+            break;
+        if (done < 0 && errno != EINTR)
+            return -1;
+        if (done == 0 && std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        if (done == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

@@ -159,4 +159,32 @@ TEST_F(Controls, ALabelShowsItsCaptionAsPlainText)
     }
 }
 
+// Of a huge caption (a damaged project's 10 MB title) only what a screen could show is kept and laid
+// out; a character is never cut in two.
+TEST_F(Controls, ALabelLaysOutNoMoreOfItsCaptionThanFits)
+{
+    forms::Label label(*form, "Label1");
+    const int max = forms::Label::max_shown_characters;
+    struct Case {
+        std::string caption;
+        std::string shown;
+    };
+    auto times = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += s;
+        return out;
+    };
+    const std::string han = "桥";           // three bytes in UTF-8
+    const std::string clef = "\U0001D11E"; // two UTF-16 units
+    for (const Case& c : {Case{std::string(10'000'000, 'T'), std::string(max, 'T')},
+                          Case{std::string(40'000'000, '\0'), std::string(max, '\0')},
+                          Case{"a" + times(han, max), "a" + times(han, max - 1)},
+                          Case{"a" + times(clef, max), "a" + times(clef, max / 2 - 1)},
+                          Case{"short title", "short title"}}) {
+        label.set_caption(c.caption);
+        EXPECT_EQ(label.caption(), c.shown) << c.caption.substr(0, 20);
+    }
+}
+
 } // namespace

@@ -1,10 +1,13 @@
-// Every power of ten of the double range, in every number form, against an exact decimal reference
-// worked here with whole numbers of our own (no library conversion).
+// The number forms against an exact decimal reference worked here with whole numbers of our own (no
+// library conversion): every power of ten of the double range, values halfway between two roundings,
+// and values drawn at random over the whole range.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -128,6 +131,20 @@ Written read_back(const std::string& s)
 
 std::string shown(const Decimal& d) { return d.digits + "E" + std::to_string(d.exp); }
 
+// The forms the files and forms use, of one value, against the reference.
+void check_file_forms(double v)
+{
+    const Decimal x = exact(std::fabs(v));
+    for (int decimals : {0, 1, 2, 4}) {
+        Written w = read_back(text::format_f(v, 1, decimals));
+        EXPECT_EQ(shown(w.value), shown(round_at(x, -decimals))) << v << " F" << decimals;
+    }
+    for (int n : {1, 3, 7, 16}) {
+        EXPECT_EQ(shown(read_back(text::format_e(v, n + 8)).value), shown(round_sig(x, n))) << v << " E" << n;
+        EXPECT_EQ(shown(read_back(text::format_general(v, n)).value), shown(round_sig(x, n))) << v << " G" << n;
+    }
+}
+
 } // namespace
 
 TEST(PowersOfTen, EveryFormWritesTheExactValueRoundedHalfUp)
@@ -154,4 +171,23 @@ TEST(PowersOfTen, EveryFormWritesTheExactValueRoundedHalfUp)
             EXPECT_EQ(e.mantissa_digits, n) << at;
         }
     }
+}
+
+TEST(ExactReference, TiesRoundUpAndRandomValuesRoundToTheNearest)
+{
+    // Exactly halfway at some of the places rounded to: these round away from zero.
+    for (double v : {0.5, 2.5, -2.5, 0.125, 0.375, 1048576.5, 8388607.5, 0.0625, 12345675.0, 9999999.5,
+                     4503599627370497.0 / 2, 0.0009765625})
+        check_file_forms(v);
+    std::mt19937_64 bits(20261214);
+    for (int i = 0; i < 2000; ++i) {
+        std::uint64_t b = bits();
+        double v;
+        std::memcpy(&v, &b, sizeof v);
+        if (std::isfinite(v) && v != 0 && std::fabs(v) < 1e40) // the fixed form of larger values is long
+            check_file_forms(v);
+    }
+    std::uniform_real_distribution<double> engineering(-1e6, 1e6); // the values the files mostly hold
+    for (int i = 0; i < 2000; ++i)
+        check_file_forms(engineering(bits));
 }

@@ -204,3 +204,17 @@ TEST_F(ResultPrograms, KuvohStopsAndKeepsWhatItsListingShould)
         }
     }
 }
+
+TEST_F(ResultPrograms, KuvohEndedWhileWaitingLeavesTheListingOfWhatItReported)
+{
+    put("kuvow.dat", "t1.kuv\r\n");
+    put("t1.KHF", khf::write(khf::girder(4, 3)));
+    ProgramRun r = run("kuvoh", "dialog-ok\nline\n"); // the script runs out at the second picture
+    EXPECT_EQ(r.exit_code, 3) << r.err;
+    std::string listing = text::gbk_to_utf8(read_text(dir / "work" / "t1.KZF"));
+    EXPECT_EQ(count(listing, "影响线图"), 2u);
+    std::size_t last_line = listing.rfind("\r\n", listing.size() - 3) + 2; // whole to its last line
+    EXPECT_EQ(listing.find("自重荷载影响量", last_line), last_line + 15);
+    for (const auto& entry : fs::directory_iterator(dir / "work"))
+        EXPECT_EQ(entry.path().filename().string().find(".t1.KZF"), std::string::npos) << "a temporary file stays";
+}

@@ -1,0 +1,161 @@
+// The front end and a result program in a real window (the xcb platform on an X display of the test's
+// own), each driven by its script: each must show its window, take every action and end with exit
+// code 0 within the time limit, so that what only a real window has (its threads, modal loops and
+// closing) is tried on every run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "initstate/run_program.h"
+#include "listing_generator.h"
+#include "platform/text/files.h"
+#include "platform/text/lines.h"
+#include "support/xvfb.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kLimitSeconds = 120; // a sanitizer build on a busy machine of two cores stays well inside
+
+std::vector<std::string> log_lines(const fs::path& record)
+{
+    return fs::exists(record / "log.txt") ? text::split_lines(text::read_file(record / "log.txt"))
+                                          : std::vector<std::string>{};
+}
+
+class RealWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite() { xvfb = std::make_unique<Xvfb>(fs::absolute("xvfb.log")); }
+    static void TearDownTestSuite() { xvfb.reset(); }
+
+    void SetUp() override
+    {
+        if (xvfb->display().empty())
+            GTEST_SKIP() << "no X display for the real-window test: " << xvfb->failure();
+        dir = fs::absolute(testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "work");
+        fs::create_directories(dir / "runtime");
+        fs::permissions(dir / "runtime", fs::perms::owner_all);
+    }
+
+    // Runs `program` in dir/work with `script`, recording into dir/NAME; QT_QPA_PLATFORM picks the
+    // real window (xcb) or headless (offscreen).
+    int run(const char* program, const std::string& script, const std::string& name, const char* platform = "xcb")
+    {
+        text::write_file_safely(dir / (name + ".script"), script);
+        return run_program(program, (dir / "work").string(),
+                           {"DISPLAY=" + xvfb->display(), std::string("QT_QPA_PLATFORM=") + platform,
+                            "XDG_RUNTIME_DIR=" + (dir / "runtime").string(),
+                            "KUVO_SCRIPT=" + (dir / (name + ".script")).string(),
+                            "KUVO_RECORD=" + (dir / name).string()},
+                           kLimitSeconds);
+    }
+
+    static std::unique_ptr<Xvfb> xvfb;
+    fs::path dir;
+};
+
+std::unique_ptr<Xvfb> RealWindow::xvfb;
+
+TEST_F(RealWindow, TheFrontEndOpensTheDemoEditsItAndSavesIt)
+{
+    fs::copy_file(fs::path(std::getenv("KUVO_SOURCE_DIR")) / "examples/demo/demo.kuv", dir / "work/demo.kuv");
+    // The splash's loop, the chooser, a form two modal levels up edited and left by its button, a form
+    // closed by its frame, a message box and the name query, the end.
+    const int code = run(KUVO_PROGRAM, R"(key TForm1 Enter
+select TForm2.FileListBox1 demo.kuv
+key TForm2.FileListBox1 Enter
+click TForm3.Button1
+click TForm4.Button2
+cell TForm7.StringGrid3 1 1 78.6
+click TForm7.Button3
+close TForm4
+click TForm3.Button10
+answer Yes
+input changed
+click TForm2.Button3
+)", "kuvo");
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(log_lines(dir / "kuvo"),
+              (std::vector<std::string>{"message Information |  是 否 存 贮 ? -> Yes",
+                                        "input  提 示 框  | 存 贮 到 文 件(.kuv): | demo.kuv -> changed", "help close"}));
+    const std::string demo = text::read_file(dir / "work/demo.kuv");
+    std::string expected = demo;
+    const std::string gc = " 7.850000E+0001  3.526000E-0001";
+    expected.replace(expected.find(gc), gc.size(), " 7.860000E+0001  3.526000E-0001");
+    EXPECT_EQ(text::read_file(dir / "work/changed.kuv"), expected);
+}
+
+TEST_F(RealWindow, AResultProgramDoesInItsWindowWhatItDoesHeadless)
+{
+    // Stage 3's hangers carry no force, so the program asks on its way.
+    const kpf::BridgeShape shape{4, 4, 6};
+    listing::Writer listing;
+    for (int s = 1; s <= shape.stages; ++s) {
+        listing::Stage stage = listing::bridge_stage(shape, s);
+        if (s == 3)
+            for (listing::Row& h : stage.hangers)
+                h.v1 = 0;
+        listing.stage(stage);
+    }
+    text::write_file_safely(dir / "work/kuvow.dat", "bridge.kuv\r\n");
+    text::write_file_safely(dir / "work/bridge.KPF", kpf::write(kpf::suspension_bridge(shape)));
+    text::write_file_safely(dir / "work/kuvow.out", listing.take());
+    // The dialog, a typed line, then run-through with its pauses of one second and the question.
+    const std::string script = "dialog-click 1030\ndialog 1019 1 2 3 4\ndialog-ok\nline\nline s\nanswer OK\n";
+
+    ASSERT_EQ(run(KUVON_PROGRAM, script, "window"), 0);
+    ASSERT_EQ(run(KUVON_PROGRAM, script, "headless", "offscreen"), 0);
+    // The routine runs from the start, the script's actions only once the window is on screen.
+    std::vector<std::string> shown = log_lines(dir / "window");
+    auto at = std::find(shown.begin(), shown.end(), "window shown");
+    ASSERT_NE(at, shown.end());
+    shown.erase(at);
+    const std::vector<std::string> headless = log_lines(dir / "headless");
+    EXPECT_EQ(shown, headless);
+    EXPECT_EQ(headless.back(), "end 0");
+    for (const std::string& line : headless)
+        if (line.rfind("picture ", 0) == 0) {
+            const std::string png = line.substr(8);
+            EXPECT_EQ(text::read_file(dir / "window" / png), text::read_file(dir / "headless" / png)) << png;
+        }
+}
+
+TEST_F(RealWindow, AFailureOrAFaultyScriptEndsTheWindowRunAsItEndsHeadless)
+{
+    text::write_file_safely(dir / "work/kuvow.dat", "bridge.kuv\r\n");
+    text::write_file_safely(dir / "work/bridge.KPF", kpf::write(kpf::small_bridge()));
+    struct Case {
+        const char* name;
+        const char* script;
+        bool listing;
+        int code;
+        const char* last_line;
+    };
+    const Case cases[] = {
+        {"no-listing", "", false, 2, "failed \"找不到文件 kuvow.out\""}, // its stop box shown, then closed
+        {"wrong-action", "answer OK\n", true, 3, "script error: the program waits for an action in a dialog, "
+                                                  "the script has answer OK (script line 1)"},
+        {"left-over", "dialog-ok\nline\n", true, 3, "script error: the program has ended with actions left in "
+                                                      "the script, the first: line \"\" (script line 2)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir / "work/kuvow.out");
+        if (c.listing)
+            text::write_file_safely(dir / "work/kuvow.out", "\r\n");
+        EXPECT_EQ(run(KUVON_PROGRAM, c.script, c.name), c.code);
+        std::vector<std::string> log = log_lines(dir / c.name);
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_NE(std::find(log.begin(), log.end(), "window shown"), log.end());
+        EXPECT_EQ(log[log.size() - (c.code == 2 ? 2 : 1)], c.last_line);
+    }
+}
+
+} // namespace
