@@ -7,30 +7,6 @@
 namespace {
 
 constexpr const char* kLocationCaptions[] = {" 主 缆", " 加 劲 梁", " 主 塔 1", " 主 塔 2", " 辅 塔 1"};
-const std::vector<int> kLocationCodes = {1, 2, 3, 4, 5, 6};
-
-// Checks the button whose code is `code`, or none when no button has it.
-void check_code(const std::vector<std::unique_ptr<forms::RadioButton>>& buttons, const std::vector<int>& codes, int code)
-{
-    bool found = false;
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (codes[i] == code) {
-            buttons[i]->set_checked(true);
-            found = true;
-        }
-    if (!found)
-        for (const auto& b : buttons)
-            b->set_checked(false);
-}
-
-// The code of the checked button, 0 when none is checked.
-int checked_code(const std::vector<std::unique_ptr<forms::RadioButton>>& buttons, const std::vector<int>& codes)
-{
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (buttons[i]->checked())
-            return codes[i];
-    return 0;
-}
 
 } // namespace
 
@@ -45,6 +21,7 @@ LoadRowEditor<RowTable>::LoadRowEditor(const model::LoadKindInfo<RowTable>& kind
         locations.push_back(
             std::make_unique<forms::RadioButton>(GroupBox1, "RadioButton" + std::to_string(i + 1), caption));
         locations.back()->set_bounds(12 + (i % 3) * 125, 22 + (i / 3) * 28, 115, 24);
+        location_codes_.add(locations.back().get(), i + 1);
     }
     if (layout_.direction_caption) {
         GroupBox2 = std::make_unique<forms::GroupBox>(*this, "GroupBox2", layout_.direction_caption);
@@ -53,7 +30,7 @@ LoadRowEditor<RowTable>::LoadRowEditor(const model::LoadKindInfo<RowTable>& kind
             directions.push_back(std::make_unique<forms::RadioButton>(
                 *GroupBox2, "RadioButton" + std::to_string(7 + j), layout_.directions[j].first));
             directions.back()->set_bounds(12 + static_cast<int>(j) * 125, 22, 115, 24);
-            direction_codes_.push_back(layout_.directions[j].second);
+            direction_codes_.add(directions.back().get(), layout_.directions[j].second);
         }
     }
     Label1.set_bounds(25, 170, 90, 22);
@@ -126,9 +103,9 @@ void LoadRowEditor<RowTable>::FormActivate()
         return;
     }
     const typename RowTable::row_type& r = row();
-    check_code(locations, kLocationCodes, r.*kind_.fields[1].integer);
+    location_codes_.show(r.*kind_.fields[1].integer);
     if (!directions.empty())
-        check_code(directions, direction_codes_, r.*kind_.fields[2].integer);
+        direction_codes_.show(r.*kind_.fields[2].integer);
     Edit1.set_text(text::format_i(r.No));
     fields_.fill();
 }
@@ -148,9 +125,10 @@ void LoadRowEditor<RowTable>::Button1Click()
         if (!fields_.read_whole())
             return;
         typename RowTable::row_type& r = row();
-        r.*kind_.fields[1].integer = checked_code(locations, kLocationCodes);
+        // No button checked stores 0.
+        r.*kind_.fields[1].integer = location_codes_.code().value_or(0);
         if (!directions.empty())
-            r.*kind_.fields[2].integer = checked_code(directions, direction_codes_);
+            r.*kind_.fields[2].integer = direction_codes_.code().value_or(0);
         if (number)
             r.No = *number;
     }

@@ -73,7 +73,8 @@ private:
     LoadEditorLayout layout_;
     forms::FieldTable fields_; // the value boxes
     int first_real_ = 0;       // the index of the kind's first real field
-    std::vector<int> direction_codes_;   // the codes of RadioButton7..
+    forms::RadioCodes location_codes_;  // RadioButton1..6 stand for the codes 1..6
+    forms::RadioCodes direction_codes_; // RadioButton7.. and their codes
     ValueBox* uniform_box_ = nullptr;    // the box of the uniform value (temperature only)
     std::string_view uniform_box_caption_; // its label's caption outside the uniform mode
 };

@@ -124,7 +124,11 @@ void TForm5::count_left(forms::Edit& box, forms::StringGrid& grid)
 
 void TForm5::Edit7Exit() { count_left(Edit7, StringGrid1); }
 void TForm5::Edit8Exit() { count_left(Edit8, StringGrid2); }
-void TForm5::StringGrid2Exit() { count_left(Edit8, StringGrid2); }
+void TForm5::StringGrid2Exit()
+{
+    if (!refusing_click_)
+        count_left(Edit8, StringGrid2);
+}
 
 // A click in a grid resizes it to its count box; a count that is not one the model can hold
 // resizes nothing.
@@ -132,7 +136,10 @@ void TForm5::count_clicked(forms::Edit& box, forms::StringGrid& grid)
 {
     std::optional<int> n = forms::int_of(box.text());
     if (!n || !count_in_range(*n)) {
+        // The focus goes to the count box: the right grid's exit must not report the count again.
+        refusing_click_ = true;
         forms::input_error(box, forms::kRangeError);
+        refusing_click_ = false;
         return;
     }
     forms::renumber_rows(grid, *n);

@@ -62,6 +62,7 @@ private:
     bool read_count(forms::Edit& box, int& count);
 
     forms::FieldTable properties_, left_moves_, right_moves_;
+    bool refusing_click_ = false; // a grid click is reporting its count box
 };
 
 extern TForm5* Form5;

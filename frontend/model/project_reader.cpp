@@ -2,6 +2,7 @@
 
 #include "bridge/structure_file.h"
 #include "frontend/model/load_kinds.h"
+#include "frontend/model/stages.h"
 #include "platform/text/encoding.h"
 #include "platform/text/files.h"
 #include "project_file.h"
@@ -11,8 +12,6 @@ namespace model {
 namespace {
 
 using text::TokenReader;
-
-long long magnitude(int v) { return std::llabs(static_cast<long long>(v)); }
 
 // Reads load rows 1, 2, ... until the first whose number equals the count; gives the rows read.
 // A table whose count is never reached runs into its bound and raises the range error.
@@ -131,12 +130,7 @@ void read_project_text(Project& p, std::string data)
         else if (n == kLiveRecord)
             read_live_load(p, in, c1, c2, c3, c4);
     }
-    int nstage = 0;
-    for (int s = 1; s < kLiveRecord; ++s)
-        nstage = std::max(nstage, p.stage_used[s]);
-    if (magnitude(p.NSTEP) > nstage)
-        nstage = static_cast<int>(magnitude(p.NSTEP));
-    p.NSTAGE = nstage;
+    p.NSTAGE = derived_stage_count(p);
 }
 
 void read_project(Project& p, const std::filesystem::path& file)

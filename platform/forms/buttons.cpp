@@ -115,6 +115,25 @@ std::vector<std::pair<std::string, std::string>> RadioButton::dump() const
     return {{"", checked() ? "checked" : "unchecked"}};
 }
 
+void RadioCodes::show(int code) const
+{
+    for (const auto& [button, c] : buttons_)
+        if (c == code) {
+            button->set_checked(true);
+            return;
+        }
+    for (const auto& [button, c] : buttons_)
+        button->set_checked(false);
+}
+
+std::optional<int> RadioCodes::code() const
+{
+    for (const auto& [button, c] : buttons_)
+        if (button->checked())
+            return c;
+    return std::nullopt;
+}
+
 CheckBox::CheckBox(Container& parent, std::string name, const std::string& caption)
     : Control(parent, std::move(name), new ClickWidget<QCheckBox>), box_(static_cast<QCheckBox*>(widget()))
 {

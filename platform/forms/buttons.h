@@ -4,7 +4,11 @@
 // click is dropped. Radio buttons with the same parent exclude each other, may all be unchecked,
 // and checking one from code runs its click handler when its state changes.
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/control.h"
 
@@ -47,6 +51,22 @@ public:
 
 private:
     QRadioButton* radio_;
+};
+
+// Radio buttons that stand for codes (a location, a direction, an output code). show() checks the
+// button of a code (running its click handler when its state changes) or, for a code no button
+// stands for, unchecks them all, so that no earlier choice is taken for the code shown; code() is
+// the code of the checked button, nothing when none is checked.
+class RadioCodes {
+public:
+    RadioCodes() = default;
+    RadioCodes(std::initializer_list<std::pair<RadioButton*, int>> buttons) : buttons_(buttons) {}
+    void add(RadioButton* button, int code) { buttons_.emplace_back(button, code); }
+    void show(int code) const;
+    std::optional<int> code() const;
+
+private:
+    std::vector<std::pair<RadioButton*, int>> buttons_;
 };
 
 class CheckBox : public Control {

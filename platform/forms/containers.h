@@ -1,5 +1,7 @@
 #pragma once
-// Panels (a bevelled area) and group boxes (a captioned frame): controls placed inside them.
+// Panels (a bevelled area) and group boxes (a captioned frame): controls placed inside them. A click
+// on a group box's own area (not on a control inside it) runs its click handler.
+#include <functional>
 #include <string>
 
 #include "platform/forms/control.h"
@@ -29,6 +31,9 @@ public:
     std::string caption() const;
     QWidget* client() const override;
     Form& owner_form() override { return form(); }
+    bool click() override;
+
+    std::function<void()> OnClick;
 
 private:
     QGroupBox* box_;

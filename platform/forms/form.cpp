@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -185,6 +186,10 @@ void Form::bring_up()
     if (QGuiApplication::platformName() != "offscreen")
         window_->raise();
     window_->activateWindow();
+    // A window hidden while it had the keyboard stays the platform's focus window when no other window
+    // took it, and asking to activate it again then does nothing: make it the active window here.
+    if (QGuiApplication::focusWindow() == window_->windowHandle() && QApplication::activeWindow() != window_.get())
+        QApplication::setActiveWindow(window_.get());
 }
 
 void Form::hide() { window_->hide(); }

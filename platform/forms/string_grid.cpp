@@ -104,7 +104,8 @@ public:
     void open_editor()
     {
         const QModelIndex current = currentIndex();
-        if (grid_.editing_ && current.isValid() && state() != QAbstractItemView::EditingState)
+        if (current.isValid() && grid_.cell_editable(current.column(), current.row()) &&
+            state() != QAbstractItemView::EditingState)
             edit(current);
     }
 
@@ -261,7 +262,7 @@ void StringGrid::refresh_cell(int col, int row)
     Qt::ItemFlags flags = Qt::ItemIsEnabled;
     if (!fixed)
         flags |= Qt::ItemIsSelectable;
-    if (!fixed && editing_)
+    if (cell_editable(col, row))
         flags |= Qt::ItemIsEditable;
     item->setFlags(flags);
     item->setBackground(fixed ? view_->palette().button() : view_->palette().base());
@@ -324,6 +325,22 @@ void StringGrid::set_editing(bool on)
     refresh_all();
 }
 
+void StringGrid::set_col_read_only(int col, bool on)
+{
+    if (col < 0)
+        throw kuvo::RangeError();
+    if (read_only_cols_.size() <= std::size_t(col))
+        read_only_cols_.resize(std::size_t(col) + 1);
+    read_only_cols_[std::size_t(col)] = on;
+    refresh_all();
+}
+
+bool StringGrid::cell_editable(int col, int row) const
+{
+    const bool read_only = col >= 0 && std::size_t(col) < read_only_cols_.size() && read_only_cols_[std::size_t(col)];
+    return editing_ && !read_only && !is_fixed(col, row);
+}
+
 int StringGrid::col() const { return view_->currentColumn(); }
 int StringGrid::row() const { return view_->currentRow(); }
 
@@ -355,10 +372,11 @@ void StringGrid::editor_text_changed(int col, int row, const std::string& text)
 
 bool StringGrid::set_cell(int row, int col, const std::string& text)
 {
-    if (!editing_ || col < 0 || col >= cols_ || row < 0 || row >= rows_ || is_fixed(col, row))
-        return false;
+    // The focus comes first, as with a click: the exit handler of the control left may resize the grid.
     if (!take_focus_for_click())
         return true;
+    if (col < 0 || col >= cols_ || row < 0 || row >= rows_ || !cell_editable(col, row))
+        return false;
     move_to(col, row);
     if (this->col() != col || this->row() != row)
         return true; // the select-cell handler kept the current cell

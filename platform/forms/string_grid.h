@@ -32,6 +32,9 @@ public:
     // Cells typed into in place (the editor always shown); off: display only.
     void set_editing(bool on);
     bool editing() const { return editing_; }
+    // With editing on, the cells of a column can be kept from being typed into (display only).
+    void set_col_read_only(int col, bool on);
+    bool cell_editable(int col, int row) const;
 
     // Cells[col][row], as the forms index them: column first.
     std::string cell(int col, int row) const;
@@ -75,6 +78,7 @@ private:
     GridView* view_;
     int cols_ = 0, rows_ = 0, fixed_cols_ = 1, fixed_rows_ = 1;
     bool editing_ = false;
+    std::vector<bool> read_only_cols_;
     std::vector<std::vector<std::string>> cells_; // [col][row], grown as needed, never shrunk
 };
 

@@ -8,7 +8,7 @@
 
 #include "platform/gwin/headless.h"
 #include "platform/gwin/qt_window.h"
-#include "platform/gwin/scripted_window.h"
+#include "platform/gwin/qt_scripted_window.h"
 #include "platform/base/errors.h"
 #include "platform/text/encoding.h"
 #include "platform/text/files.h"

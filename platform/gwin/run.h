@@ -1,7 +1,7 @@
 #pragma once
 // Runs a result program's main routine on the graphics-window run time: in a window, or with its
 // actions from the script named by KUVO_SCRIPT (and a record in KUVO_RECORD when that is set):
-// headless without a display (or with QT_QPA_PLATFORM=offscreen), else in the window (scripted_window.h).
+// headless without a display (or with QT_QPA_PLATFORM=offscreen), else in the window (qt_scripted_window.h).
 //
 // Exit codes (window.h names them): the stop's code (EXIT_NORMAL for a normal end); EXIT_FAILED when
 // the routine ends with fail() or with a run-time error (the text in a stop box in the window, on

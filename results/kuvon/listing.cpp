@@ -43,6 +43,7 @@ std::string_view missing_part_text(Part part)
     return part == Part::girder ? " 阶段无箱梁内力 !" : part == Part::hangers ? " 阶段无吊杆内力 !" : " 阶段无主缆内力 !";
 }
 
+// The lines passed over after the part's heading, or for the towers after the force section.
 int lines_after_heading(Part part)
 {
     switch (part) {

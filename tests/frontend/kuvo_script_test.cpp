@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/model/project_file.h"
 #include "platform/text/files.h"
 #include "platform/text/lines.h"
 
@@ -220,6 +221,176 @@ click TForm2.Button3
     EXPECT_TRUE(logged("TForm10.StringGrid2[2,3] = 2.06E+11"));
     EXPECT_EQ(std::count_if(run.log.begin(), run.log.end(), [](const std::string& l) { return l.rfind("message", 0) == 0; }),
               1);
+}
+
+TEST(KuvoScript, AStageWithALoadOfEachKindAndAnInfluenceQuantityAreSavedAndFoundAgain)
+{
+    const fs::path dir = fresh_dir("stages");
+    // Stage 11 is added with its description, one load of each kind and an output code; the live
+    // load gets a seventh influence quantity; the project is saved as new.kuv and opened again.
+    const KuvoRun run = run_kuvo(dir, R"(key TForm1 Enter
+select TForm2.FileListBox1 demo.kuv
+key TForm2.FileListBox1 Enter
+click TForm3.Button2
+key TForm12.Edit2 Backspace
+type TForm12.Edit2 1
+cell TForm12.StringGrid1 11 6 桥面附加荷载
+key TForm12.StringGrid1 Tab
+key TForm12.StringGrid1 Down
+key TForm12.StringGrid1 Down
+key TForm12.StringGrid1 Down
+key TForm12.StringGrid1 Down
+key TForm12.StringGrid1 Down
+key TForm12.StringGrid1 Down
+key TForm12.StringGrid1 Down
+key TForm12.StringGrid1 Down
+key TForm12.StringGrid1 Down
+key TForm12.StringGrid1 Down
+key TForm12.StringGrid1 Right
+dblclick TForm12.StringGrid1
+key TForm16.Edit1 Backspace
+type TForm16.Edit1 1
+key TForm16.Edit5 Backspace
+type TForm16.Edit5 1
+dblclick TForm16.StringGrid1
+click TIC_form.RadioButton2
+click TIC_form.RadioButton8
+key TIC_form.Edit2 Backspace
+type TIC_form.Edit2 700
+key TIC_form.Edit3 Backspace
+type TIC_form.Edit3 -10
+click TIC_form.Button1
+click TForm16.Button1
+key TForm12.StringGrid1 Right
+dblclick TForm12.StringGrid1
+key TForm18.Edit2 Backspace
+type TForm18.Edit2 1
+dblclick TForm18.StringGrid2
+click TID_form.RadioButton2
+key TID_form.Edit2 Backspace
+type TID_form.Edit2 300
+key TID_form.Edit3 Backspace
+type TID_form.Edit3 600
+key TID_form.Edit4 Backspace
+type TID_form.Edit4 5
+key TID_form.Edit5 Backspace
+type TID_form.Edit5 -5
+click TID_form.Button1
+click TForm18.Button1
+key TForm12.StringGrid1 Right
+dblclick TForm12.StringGrid1
+key TForm17.Edit3 Backspace
+type TForm17.Edit3 1
+dblclick TForm17.StringGrid3
+click TIF_form.RadioButton3
+click TIF_form.RadioButton7
+key TIF_form.Edit2 Backspace
+type TIF_form.Edit2 100
+key TIF_form.Edit3 Backspace
+type TIF_form.Edit3 0.05
+click TIF_form.Button1
+click TForm17.Button1
+key TForm12.StringGrid1 Right
+dblclick TForm12.StringGrid1
+key TForm19.Edit4 Backspace
+type TForm19.Edit4 1
+dblclick TForm19.StringGrid4
+click TIT_form.RadioButton1
+key TIT_form.Edit2 Backspace
+type TIT_form.Edit2 500
+key TIT_form.Edit3 Backspace
+type TIT_form.Edit3 900
+key TIT_form.Edit4 Backspace
+type TIT_form.Edit4 20
+key TIT_form.Edit5 Backspace
+type TIT_form.Edit5 15
+key TIT_form.Edit6 Backspace
+type TIT_form.Edit6 -5
+key TIT_form.Edit7 Backspace
+type TIT_form.Edit7 -3
+click TIT_form.Button1
+snap TForm19 temperature.png
+click TForm19.Button1
+key TForm12.StringGrid1 Right
+dblclick TForm12.StringGrid1
+click TForm20.RadioButton4
+snap TForm20 output.png
+click TForm20.Button1
+snap TForm12 stages.png
+click TForm12.Button1
+key TForm14.Edit1 Backspace
+type TForm14.Edit1 7
+key TForm14.StringGrid1 Down
+key TForm14.StringGrid1 Down
+key TForm14.StringGrid1 Down
+key TForm14.StringGrid1 Down
+key TForm14.StringGrid1 Down
+key TForm14.StringGrid1 Down
+dblclick TForm14.StringGrid1
+click TForm15.RadioButton7
+click TForm15.RadioButton10
+key TForm15.Edit2 Backspace
+type TForm15.Edit2 450
+snap TForm15 influence.png
+click TForm15.Button1
+snap TForm14 live.png
+click TForm14.Button3
+click TForm12.Button3
+click TForm3.Button10
+answer Yes
+input new
+select TForm2.FileListBox1 new.kuv
+key TForm2.FileListBox1 Enter
+click TForm3.Button2
+dump TForm12
+click TForm12.Button1
+dump TForm14
+click TForm14.Button1
+click TForm3.Button11
+)");
+    EXPECT_EQ(run.exit_code, 0);
+    auto logged = [&](const std::string& line) { return std::find(run.log.begin(), run.log.end(), line) != run.log.end(); };
+    const char* const found[] = {
+        "TForm12.Edit2 = 11",
+        "TForm12.StringGrid1[11,1] = 1",
+        "TForm12.StringGrid1[11,2] = 1",
+        "TForm12.StringGrid1[11,3] = 1",
+        "TForm12.StringGrid1[11,4] = 1",
+        "TForm12.StringGrid1[11,5] = 累计内力",
+        "TForm12.StringGrid1[11,6] = 桥面附加荷载",
+        "TForm14.Edit1 = 7",
+        "TForm14.StringGrid1[7,1] = 加劲梁",
+        "TForm14.StringGrid1[7,2] = 450",
+        "TForm14.StringGrid1[7,3] = 弯 矩",
+    };
+    for (const char* line : found)
+        EXPECT_TRUE(logged(line)) << line;
+    for (const char* png : {"temperature.png", "output.png", "stages.png", "influence.png", "live.png"})
+        EXPECT_TRUE(fs::exists(dir / "record" / png)) << png;
+
+    // The saved file holds the new stage as typed and reads back to a model that writes it again
+    // byte for byte.
+    model::Project p;
+    model::read_project(p, dir / "new.kuv");
+    EXPECT_EQ(p.NSTAGE, 11);
+    EXPECT_EQ(p.stage_name[11], "桥面附加荷载");
+    EXPECT_EQ(p.KOUT[8], 3);
+    const model::ConcLoad& c = p.conc(11, 1);
+    EXPECT_EQ((std::vector<double>{double(c.No), double(c.LCLo1), double(c.LCLO2), c.CLO1, c.CLO2}),
+              (std::vector<double>{1, 2, 3, 700, -10}));
+    const model::DistLoad& d = p.dist(11, 1);
+    EXPECT_EQ((std::vector<double>{double(d.LDLo1), double(d.LDLO2), d.DLO1, d.DLO2, d.DLO3, d.DLO4}),
+              (std::vector<double>{2, 3, 300, 600, 5, -5}));
+    const model::ForcedDisp& f = p.forced(11, 1);
+    EXPECT_EQ((std::vector<double>{double(f.LFLo1), double(f.LFLO2), f.FLO1, f.FLO2}),
+              (std::vector<double>{3, 1, 100, 0.05}));
+    const model::TempLoad& t = p.temp(11, 1);
+    EXPECT_EQ((std::vector<double>{double(t.LTLo1), t.TLO1, t.TLO2, t.TL03, t.TL04, t.TL05, t.TL06}),
+              (std::vector<double>{1, 500, 900, 20, 15, -5, -3}));
+    EXPECT_EQ(p.live.XX, 7);
+    EXPECT_EQ((std::vector<double>{double(p.live.LXXL1[7]), double(p.live.LXXL2[7]), p.live.XXL[7]}),
+              (std::vector<double>{7, 3, 450}));
+    EXPECT_EQ(model::project_file_text(p), text::read_file(dir / "new.kuv"));
 }
 
 TEST(KuvoScript, AnActionThatCannotBeDoneEndsWithCode3)

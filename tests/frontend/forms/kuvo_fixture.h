@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "frontend/forms/unit3_main_control.h"
 #include "frontend/model/project.h"
 #include "platform/forms/application.h"
+#include "platform/forms/edit.h"
 #include "platform/launch/launch.h"
 #include "support/forms_driver.h"
 
@@ -32,6 +34,22 @@ inline std::string slurp(const fs::path& p)
 }
 
 inline fs::path demo_file() { return fs::path(std::getenv("KUVO_SOURCE_DIR")) / "examples/demo/demo.kuv"; }
+
+// Types `text` into `box` (set as a whole) and leaves it for `next`, as a click on `next` does, once
+// the box's form has the keyboard (a form whose modal child has just closed takes it back on a later
+// pass of the loop); true when the box let the focus go.
+inline bool leave_box(forms::Edit& box, const std::string& text, forms::Control& next)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (QApplication::activeWindow() != box.form().window() && clock.elapsed() < 1000)
+        QApplication::processEvents();
+    box.set_focus();
+    box.set_text(text);
+    const bool left = next.take_focus_for_click();
+    QApplication::processEvents();
+    return left;
+}
 
 // Enters a fresh scratch directory named after the test before the forms are made (the file
 // chooser starts in the working directory).

@@ -1,5 +1,7 @@
 // The main saddle form: filling, the adjustment counts and their grids, the check's order and
 // messages, and the two ways back.
+#include <QTableWidget>
+
 #include "frontend/forms/unit5_saddle.h"
 #include "structure_fixture.h"
 
@@ -134,6 +136,24 @@ TEST_F(SaddleForm, CountsResizeTheirGridsOnlyWithinTheTable)
                                "beep", "beep", "message Error |  输 入 值 范 围 不 正 确 ! -> OK",        // grid click
                                "message Error |  输 入 不 能 为 空 ! -> OK"}));                        // empty right
     EXPECT_EQ(model::project().NCS_L, 4); // stored before the stage cell failed
+}
+
+TEST_F(SaddleForm, AGridClickedWhileItsCountIsBeyondTheTableReportsItOnce)
+{
+    model::project().NCS_R = 60; // a hand-edited file
+    dialogs.reply("OK");
+    on_saddle([&](TForm5& f) {
+        f.Edit1.set_focus();
+        auto* view = static_cast<QTableWidget*>(f.StringGrid2.widget());
+        const QRect cell = view->visualRect(view->model()->index(1, 1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QApplication::processEvents();
+        EXPECT_TRUE(f.Edit8.focused());
+        EXPECT_EQ(f.StringGrid2.row_count(), 51);
+        f.close();
+    });
+    EXPECT_EQ(dialogs.log, (std::vector<std::string>{"beep", // shown: beyond the table while filled
+                                                     "beep", "message Error |  输 入 值 范 围 不 正 确 ! -> OK"}));
 }
 
 TEST_F(SaddleForm, ASaddleWithoutAdjustmentsShowsAnEmptyGridAndPassesTheCheck)

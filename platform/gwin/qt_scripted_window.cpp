@@ -1,4 +1,4 @@
-#include "scripted_window.h"
+#include "qt_scripted_window.h"
 
 #include <cstdio>
 
