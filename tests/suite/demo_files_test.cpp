@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "demo_bridge.h"
-#include "initstate/run_program.h"
+#include "support/run_program.h"
 #include "platform/text/files.h"
 #include "platform/text/lines.h"
 
