@@ -58,9 +58,12 @@ struct Model {
     double span_sag() const { return (p.ZC[2] + p.ZC[3]) / 2 - p.ZK2; }
     double H(int s) const { return w[s] * std::pow(ends[2] - ends[1], 2) / (8 * span_sag()); }
     double slope(double x) const { return (cable_y(p, x + 0.5) - cable_y(p, x - 0.5)); }
-    // The girder as a continuous beam on piers and towers under q: its moment at x.
-    double girder_moment(double q, double x) const
+    // The girder under q: its moment at x, as a continuous beam on piers and towers, or, before the
+    // side spans are in place, as the main span alone between the towers.
+    double girder_moment(double q, double x, bool continuous) const
     {
+        if (!continuous)
+            return q * (x - ends[1]) * (ends[2] - x) / 2;
         const double l1 = ends[1] - ends[0], l2 = ends[2] - ends[1], l3 = ends[3] - ends[2];
         // Three-moment equations with the ends free of moment.
         const double a11 = 2 * (l1 + l2), a12 = l2, a22 = 2 * (l2 + l3);
@@ -180,13 +183,14 @@ std::string listing_text(const Model& m)
                     {e, z, moment, -load / area + moment / modulus, -load / area - moment / modulus});
             }
         }
-        // The girder: a hundredth of the load on a continuous beam.
+        // The girder: a hundredth of the load.
         const double section = p.JMB[1] / (p.HMB[1] / 2);
         for (int j = 1; j <= ngs[3]; ++j) {
             const int e = m.girder_first + j;
             if (!present(mesh, e, s))
                 continue;
-            const double x = element_x(mesh, e), moment = m.girder_moment(0.01 * w, x);
+            const double x = element_x(mesh, e);
+            const double moment = m.girder_moment(0.01 * w, x, s >= m.layout.side_spans_from);
             st.girder.push_back({e, x, moment, -moment / section, moment / section});
         }
         const double spacing = (m.ends[3] - m.ends[0]) / ngs[3];

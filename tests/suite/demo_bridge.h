@@ -11,8 +11,9 @@
 // - Loads: the cable carries at stage s its own weight, the girder's weight once the main span is in
 //   place, and the project's distributed girder loads of the stages up to s (their intensity averaged
 //   over the girder). Cable: horizontal force w L^2 / (8 f), force H sqrt(1 + slope^2). Hangers: the
-//   girder's share of w times their spacing. Girder: a continuous beam on the piers and towers carrying
-//   a hundredth of w, so its moments are negative over the towers and positive in the main span.
+//   girder's share of w times their spacing. Girder: a hundredth of w on the main span alone between
+//   the towers until the side spans are in place, then on a continuous beam over piers and towers, so
+//   its moments are negative over the towers and positive in the main span.
 //   Towers: a small unbalanced horizontal force at the saddle, moment growing to the base.
 // - Influence lines at the project's influence quantities, over the girder nodes: simple shapes with
 //   the right signs (a moment line positive near its section and negative beyond, a tower line
