@@ -3,13 +3,7 @@
 // it (the result programs find no drawing file there, and their first action is to say so). Headless
 // by Qt's offscreen platform; with DISPLAY set, the form programs once more in real windows (a
 // scripted result program always runs headless). Build it optimised.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,12 +11,11 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "program_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 struct Program {
     const char* name;
@@ -38,36 +31,6 @@ const Program programs[] = {
     {"kuvop", "results/kuvop/kuvop", "", false},
     {"kuvoh", "results/kuvoh/kuvoh", "", false},
 };
-
-// Milliseconds from the start of `program` in `dir` to its end; -1 when it cannot be started.
-double run_once(const fs::path& program, const fs::path& dir, const std::string& platform)
-{
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("QT_QPA_PLATFORM=", 0) != 0)
-            env.emplace_back(*e);
-    env.push_back("KUVO_SCRIPT=start.script");
-    if (!platform.empty())
-        env.push_back("QT_QPA_PLATFORM=" + platform);
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string arg0 = program.string();
-    char* argv[] = {arg0.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const Clock::time_point start = Clock::now();
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, arg0.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0)
-        return -1;
-    ::waitpid(pid, nullptr, 0);
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 } // namespace
 
@@ -95,8 +58,11 @@ int main()
                 continue;
             }
             double best = 1e30;
+            // With no platform named, the form programs' script driver takes the display's own.
+            const std::vector<std::string> env = {"KUVO_SCRIPT=start.script",
+                                                  "QT_QPA_PLATFORM=" + (platform.empty() ? std::string("xcb") : platform)};
             for (int i = 0; i < 5; ++i)
-                best = std::min(best, run_once(build / p.path, dir, platform));
+                best = std::min(best, bench::run_program(build / p.path, dir, env).ms);
             std::printf(" %12.1f", best);
         }
         std::printf("\n");

@@ -132,7 +132,7 @@ std::string with_extension(std::string_view typed, std::string_view extension)
     return name;
 }
 
-std::string read_file(const fs::path& path)
+int open_regular_file(const fs::path& path)
 {
     // Opening does not wait for a FIFO's writer nor make a terminal ours; what is opened is then
     // checked to be a regular file.
@@ -145,6 +145,14 @@ std::string read_file(const fs::path& path)
         throw kuvo::InOutError(ENOENT);
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+std::string read_file(const fs::path& path)
+{
+    const int fd = open_regular_file(path);
+    struct stat st {};
+    ::fstat(fd, &st);
     std::string data;
     if (st.st_size > 0)
         data.reserve(static_cast<std::size_t>(st.st_size));

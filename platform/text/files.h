@@ -27,8 +27,12 @@ FoundName find_name(std::string_view name);
 // A typed file name with ".EXT" appended when it holds no "." anywhere.
 std::string with_extension(std::string_view typed, std::string_view extension);
 
-// The whole content of a regular file, as bytes. Anything else (a FIFO, a device, a directory) is not
-// opened for reading and is reported as a missing file (I/O error 2), as every reader treats it.
+// A regular file opened for reading (the descriptor is the caller's to close). Anything else (a FIFO,
+// a device, a directory) is not read from and is reported as a missing file (I/O error 2), as every
+// reader treats it; opening waits for no FIFO's writer.
+int open_regular_file(const std::filesystem::path& path);
+
+// The whole content of a regular file, as bytes (see open_regular_file).
 std::string read_file(const std::filesystem::path& path);
 
 // Writes `content` to `path` safely (temporary file, flush, rename). A symbolic link is written

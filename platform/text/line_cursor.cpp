@@ -1,12 +1,11 @@
 #include "line_cursor.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "platform/base/errors.h"
+#include "platform/text/files.h"
 #include "platform/text/lines.h"
 
 namespace text {
@@ -95,16 +94,7 @@ LineCursor::LineCursor(std::string&& data) : data_(std::move(data))
 
 LineCursor::LineCursor(const std::filesystem::path& path, std::size_t byte_limit) : file_(std::make_unique<FileLines>())
 {
-    // Opened without waiting, so a FIFO with no writer cannot hold the program before it is refused.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        throw kuvo::InOutError(errno);
-    file_->fd = fd;
-    struct stat st {};
-    if (fstat(fd, &st) != 0)
-        throw kuvo::InOutError(errno);
-    if (!S_ISREG(st.st_mode))
-        throw kuvo::InOutError(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    file_->fd = open_regular_file(path);
     file_->limit = byte_limit;
 }
 

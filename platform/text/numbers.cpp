@@ -471,32 +471,63 @@ std::optional<std::int32_t> parse_int(std::string_view t)
 
 std::optional<double> parse_real(std::string_view t)
 {
+    // One pass checks the grammar and gathers the digits: up to 15 significant digits and a power of
+    // ten within 22 make the value exactly from two exact doubles in one correctly rounded step (the
+    // common case); other values are converted by std::from_chars.
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-'))
         ++i;
     std::size_t body = i;
     std::size_t int_digits = 0, frac_digits = 0;
+    std::uint64_t mantissa = 0;
+    int significant = 0;   // digits from the first non-zero one
+    long scale = 0;        // the power of ten of the mantissa's last digit
+    auto digit = [&](char c, bool fraction) {
+        if (significant < 19 && (mantissa != 0 || c != '0')) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            ++significant;
+            scale -= fraction;
+        } else if (mantissa != 0) {
+            ++significant; // past what the mantissa holds: the slow route
+        } else {
+            scale -= fraction; // a leading zero after the point
+        }
+    };
     while (i < t.size() && t[i] >= '0' && t[i] <= '9')
-        ++i, ++int_digits;
+        digit(t[i++], false), ++int_digits;
     if (i < t.size() && t[i] == '.') {
         ++i;
         while (i < t.size() && t[i] >= '0' && t[i] <= '9')
-            ++i, ++frac_digits;
+            digit(t[i++], true), ++frac_digits;
     }
     if (int_digits + frac_digits == 0)
         return std::nullopt;
+    long exponent = 0;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
+        bool negative = false;
         if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-            ++i;
+            negative = t[i++] == '-';
         std::size_t exp_digits = 0;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
-            ++i, ++exp_digits;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+            exponent = std::min(exponent * 10 + (t[i++] - '0'), 100000L);
+            ++exp_digits;
+        }
         if (exp_digits == 0)
             return std::nullopt;
+        if (negative)
+            exponent = -exponent;
     }
     if (i != t.size())
         return std::nullopt;
+    const long power = scale + exponent;
+    if (significant <= 15 && power >= -22 && power <= 22) {
+        static constexpr double tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const auto m = static_cast<double>(mantissa); // exact: below 10^15
+        const double value = power < 0 ? m / tens[-power] : m * tens[power];
+        return t[0] == '-' ? -value : value;
+    }
     double value = 0;
     std::from_chars_result r = std::from_chars(t.data() + body, t.data() + t.size(), value, std::chars_format::general);
     if (r.ptr != t.data() + t.size())

@@ -2,23 +2,11 @@
 // reported line by line (picture and listing) without a fault.
 #include <algorithm>
 #include <cstdint>
-#include <stdexcept>
 #include <string_view>
 
+#include "no_user.h"
 #include "platform/gwin/window.h"
 #include "results/kuvoh/report.h"
-
-namespace {
-
-struct NoUser : gwin::Host {
-    std::string read_line() override { throw std::logic_error("no user"); }
-    gwin::MouseEvent wait_mouse() override { throw std::logic_error("no user"); }
-    int message_box(const gwin::MessageBoxRequest&) override { return gwin::ANSWER_OK; }
-    int run_dialog(gwin::Dialog&) override { return gwin::ID_OK; }
-    double clock() override { return 0; }
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

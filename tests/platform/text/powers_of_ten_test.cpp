@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -131,9 +132,21 @@ Written read_back(const std::string& s)
 
 std::string shown(const Decimal& d) { return d.digits + "E" + std::to_string(d.exp); }
 
-// The forms the files and forms use, of one value, against the reference.
+// A written number read back by the token reader's grammar, against the C library's conversion.
+void check_reads_back(std::string s)
+{
+    s.erase(0, s.find_first_not_of(' '));
+    const std::optional<double> read = text::parse_real(s);
+    ASSERT_TRUE(read.has_value()) << s;
+    EXPECT_EQ(*read, std::strtod(s.c_str(), nullptr)) << s;
+}
+
+// The forms the files and forms use, of one value, against the reference; and read back.
 void check_file_forms(double v)
 {
+    check_reads_back(text::format_e(v, 15));
+    check_reads_back(text::format_e(v, 25));
+    check_reads_back(text::format_f(v, 1, 4));
     const Decimal x = exact(std::fabs(v));
     for (int decimals : {0, 1, 2, 4}) {
         Written w = read_back(text::format_f(v, 1, decimals));
