@@ -43,7 +43,14 @@ LoadListForm<RowTable>::LoadListForm(const model::LoadKindInfo<RowTable>& kind, 
     }
     grid.set_bounds(20, 174, 617, 250);
     grid.set_fixed_cols(layout_.fixed_cols);
-    grid.set_default_col_width((617 - 4) / kind.field_count);
+    // The number column narrow, the code columns as wide as their texts, the rest shared by the reals,
+    // so that the long temperature headings show whole.
+    const int codes = kind.code_count();
+    const int code_width = 72, number_width = 44;
+    const int real_width = (617 - 4 - number_width - codes * code_width) / (kind.field_count - 1 - codes);
+    grid.set_col_width(0, number_width);
+    for (int i = 1; i < kind.field_count; ++i)
+        grid.set_col_width(i, i <= codes ? code_width : real_width);
     Button1.set_bounds(150, 442, 120, 34);
     Button3.set_bounds(390, 442, 120, 34);
 

@@ -72,7 +72,8 @@ SegmentPass segment_pass(std::span<const double> xr, std::span<const double> yn)
         double a = YN(i - 1), b = YN(i);
         double dx = XR(i) - XR(i - 1);
         double x0 = 0;
-        if (a * b >= 0) {
+        // The signs tell a sign change: the product of two tiny ordinates can round to zero.
+        if (sign(a) * sign(b) >= 0) {
             add_area((a + b) * dx / 2, a != 0 ? sign(a) : sign(b));
         } else {
             x0 = XR(i - 1) + std::fabs(a) * dx / (std::fabs(a) + std::fabs(b));

@@ -7,7 +7,7 @@
 
 #include "fixture_path.h"
 #include "platform/text/files.h"
-#include "run_program.h"
+#include "support/run_program.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "initstate/run_program.h"
+#include "support/run_program.h"
 #include "listing_generator.h"
 #include "platform/text/files.h"
 #include "platform/text/lines.h"

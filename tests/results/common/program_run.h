@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include <QProcess>
+#include "support/run_program.h"
 
 namespace fs = std::filesystem;
 
@@ -48,17 +48,13 @@ protected:
         r.record = dir / "record";
         fs::remove_all(r.record);
         write_file(dir / "script.txt", script);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("KUVO_SCRIPT", QString::fromStdString((dir / "script.txt").string()));
-        env.insert("KUVO_RECORD", QString::fromStdString(r.record.string()));
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(QString::fromStdString((dir / "work").string()));
         const char* bin = std::getenv("KUVO_BINARY_DIR");
-        p.start(QString::fromStdString(std::string(bin ? bin : ".") + "/results/" + program + "/" + program), {});
-        EXPECT_TRUE(p.waitForFinished(60000)) << program << " did not end";
-        r.exit_code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.err = p.readAllStandardError().toStdString();
+        std::string path = fs::absolute(std::string(bin ? bin : ".") + "/results/" + program + "/" + program);
+        r.exit_code = run_program(path, (dir / "work").string(),
+                                  {"KUVO_SCRIPT=" + (dir / "script.txt").string(), "KUVO_RECORD=" + r.record.string()},
+                                  60, (dir / "err.txt").string());
+        EXPECT_NE(r.exit_code, -1) << program << " did not end";
+        r.err = read_text(dir / "err.txt");
         r.log = read_text(r.record / "log.txt");
         return r;
     }

@@ -147,4 +147,5 @@ TEST(InfluenceFile, AFileFarBeyondItsLimitEndsForTheReader)
     };
     EXPECT_EQ(read_with_limit(file.size()), Stage::read);
     EXPECT_EQ(read_with_limit(4000), Stage::lines);
+    std::filesystem::remove(path);
 }

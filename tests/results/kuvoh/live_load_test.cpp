@@ -39,6 +39,21 @@ TEST(LiveLoad, WindowSumIsTheAreaOverTheWindowClippedToTheLoadPoints)
         EXPECT_NEAR(window_sum(c.x, c.y, c.centre, c.length), c.sum, 1e-12) << c.what;
 }
 
+TEST(LiveLoad, ASignChangeBetweenOrdinatesTooSmallToMultiplyIsACrossingBetweenThem)
+{
+    // 1e-170 x -1e-170 is below the smallest double: the product is zero, the signs still differ.
+    SegmentPass s = segment_pass(std::vector<double>{0, 10, 20, 30}, std::vector<double>{1, 1e-170, -1e-170, -1});
+    ASSERT_EQ(s.events.size(), 3u);
+    EXPECT_EQ(s.events[0].kind, SegmentEvent::Kind::crossing);
+    EXPECT_EQ(s.events[0].i, 3);
+    EXPECT_DOUBLE_EQ(s.events[0].x0, 15);
+    EXPECT_TRUE(s.events[0].marked);
+    EXPECT_EQ(s.events[1].ISMAX, 1);
+    EXPECT_EQ(s.events[2].ISMAX, 4);
+    EXPECT_DOUBLE_EQ(s.AREA_POS, 5);
+    EXPECT_DOUBLE_EQ(s.AREA_NEG, -5);
+}
+
 namespace {
 
 struct HeadlessWindow {

@@ -2,7 +2,9 @@
 // Runs a built program to its end in a directory, with extra environment (NAME=VALUE entries that
 // replace inherited ones), and gives its exit code.
 // With a time limit in seconds, a program still running then is killed and the result is -1.
+// With an error file (an absolute path), the program's standard error goes into it.
 #include <errno.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,7 +18,7 @@
 extern char** environ;
 
 inline int run_program(const std::string& path, const std::string& dir, const std::vector<std::string>& extra_env,
-                       double limit_seconds = 0)
+                       double limit_seconds = 0, const std::string& error_file = "")
 {
     // The extra entries stand in place of inherited ones of the same name.
     auto named = [&](const std::string& entry) {
@@ -39,6 +41,8 @@ inline int run_program(const std::string& path, const std::string& dir, const st
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!error_file.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
     pid_t pid = 0;
     int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
