@@ -247,7 +247,7 @@ double ordinate(const Model& m, int location, int content, double pos, double x)
     default: { // towers and piers: the main span one way, the side span beside the other way
         const bool first = location <= 2;
         const double main = lobe(1), side = first ? lobe(0) : lobe(2);
-        const double v = (first ? 1.0 : -1.0) * (0.4 * main - 0.6 * side);
+        const double v = (first ? 1.0 : -1.0) * (0.4 * main - 0.55 * side);
         return content == 3 ? 60.0 * v : content == 4 ? 0.0004 * v : 0.5 * (main + side);
     }
     }
