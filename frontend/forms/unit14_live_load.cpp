@@ -97,6 +97,13 @@ TForm14::TForm14() : Form("TForm14")
     FormCreate();
 
     OnActivate = [this] { FormActivate(); };
+    // However the form is left, quantities entered after a count of 0 had switched the live-load
+    // record off are kept: a count above 0 switches it on again.
+    OnClose = [](forms::ModalResult) {
+        model::Project& p = model::project();
+        if (p.live.XX > 0)
+            p.stage_used[model::kLiveRecord] = model::kLiveRecord;
+    };
     forms::watch_changes(model::state().data_changed, {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7});
     Edit1.OnExit = [this] { Edit1Exit(); };
     for (const ValueBox& v : value_boxes())
@@ -185,10 +192,10 @@ void TForm14::StringGrid1DblClick()
 
 void TForm14::leave()
 {
-    // Quantities entered after a count of 0 had switched the record off are kept: a count above 0
-    // switches it on again.
+    // A count of 0 switches the record off; a count above 0 switches it on again as the form closes.
     model::Project& p = model::project();
-    p.stage_used[model::kLiveRecord] = p.live.XX > 0 ? model::kLiveRecord : 0;
+    if (p.live.XX == 0)
+        p.stage_used[model::kLiveRecord] = 0;
 }
 
 void TForm14::Button1Click()

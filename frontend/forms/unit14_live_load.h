@@ -58,7 +58,7 @@ public:
     void Button3Click();
 
 private:
-    // Switches the live-load record on or off by the count left, as the form is left.
+    // Switches the live-load record off when the count left is 0, as a return button leaves the form.
     void leave();
 
     forms::FieldTable fields_; // the count and the load values

@@ -127,6 +127,9 @@ TEST_F(LiveLoad, TheReturnButtonsSetTheRecordByTheCountLeft)
         {"3", &TForm14::Button1, 500, true},
         {"0", &TForm14::Button3, 0, false},
         {"0", &TForm14::Button1, 0, true},
+        // Left by its frame, the form switches the record on for the quantities too, never off.
+        {"3", nullptr, 500, false},
+        {"0", nullptr, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
@@ -137,7 +140,10 @@ TEST_F(LiveLoad, TheReturnButtonsSetTheRecordByTheCountLeft)
                 leave_box(f.Edit1, "0", f.Edit2);
                 leave_box(f.Edit1, c.count, f.Edit2);
                 EXPECT_EQ(model::project().stage_used[model::kLiveRecord], 0);
-                (f.*c.button).click();
+                if (c.button)
+                    (f.*c.button).click();
+                else
+                    f.close();
             });
             table.Button1.click();
             table_closed = table.closing();
