@@ -244,9 +244,9 @@ double ordinate(const Model& m, int location, int content, double pos, double x)
         }
     case 6: // cable: every load pulls it
         return 1100.0 / 1000.0 * (lobe(1) + 0.25 * (lobe(0) + lobe(2)));
-    case 5: { // hanger: its own load most, the next ones a little the other way
+    case 5: { // hanger: its own load most, the next few a little the other way, the rest nothing
         const double d = (x - pos) / 15.0;
-        return std::cos(pi * d / 3) * std::exp(-std::fabs(d) / 2.5);
+        return std::fabs(d) < 4.5 ? std::cos(pi * d / 3) * std::exp(-std::fabs(d) / 2.5) : 0.0;
     }
     default: { // towers and piers: the main span one way, the side span beside the other way
         const bool first = location <= 2;
