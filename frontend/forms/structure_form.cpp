@@ -1,16 +1,10 @@
 #include "frontend/forms/structure_form.h"
 
+#include "frontend/forms/form_layout.h"
+
 #include "frontend/forms/unit4_structure_menu.h"
 
 namespace structure_form {
-
-void title_band(forms::Panel& band, forms::Label& caption, int form_width, int height)
-{
-    band.set_bounds(0, 0, form_width, height);
-    caption.set_bounds(0, 0, form_width, height);
-    caption.set_centred(true);
-    caption.set_font({"宋体", 19, true, forms::color::Navy});
-}
 
 void edit_grid(forms::StringGrid& grid, int rows, std::initializer_list<int> widths, int fixed_cols)
 {
@@ -19,9 +13,7 @@ void edit_grid(forms::StringGrid& grid, int rows, std::initializer_list<int> wid
     grid.set_fixed_rows(1);
     grid.set_fixed_cols(fixed_cols);
     grid.set_editing(true);
-    int col = 0;
-    for (int w : widths)
-        grid.set_col_width(col++, w);
+    form_layout::set_col_widths(grid, widths);
 }
 
 void set_headings(forms::StringGrid& grid, std::initializer_list<const char*> texts)

@@ -1,6 +1,6 @@
 #pragma once
-// What the six structure forms share beyond the form kit: the title band across their top, their
-// in-place editing grids with headings, and their return buttons, which close the form (and with
+// What the six structure forms share beyond the form kit and the form layout pieces (form_layout.h):
+// their in-place editing grids with headings, and their return buttons, which close the form (and with
 // "退回主控框" the structure menu too) once the form's check has passed.
 #include <initializer_list>
 #include <string>
@@ -11,9 +11,6 @@
 #include "platform/forms/string_grid.h"
 
 namespace structure_form {
-
-// The raised band `height` pixels high across the form's top, its caption centred in navy.
-void title_band(forms::Panel& band, forms::Label& caption, int form_width, int height = 41);
 
 // A grid of `widths.size()` columns of those widths and `rows` rows, the first row and the first
 // `fixed_cols` columns fixed, its cells edited in place.
