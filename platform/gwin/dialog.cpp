@@ -80,7 +80,7 @@ bool Dialog::checked(int id) const
 
 bool Dialog::set_callback(int id, Callback callback)
 {
-    // Cancel is sent by Esc and the close box even without a button of that id.
+    // Cancel is sent by Esc even without a button of that id.
     if (!has_control(id) && id != ID_CANCEL)
         return false;
     callbacks_[id] = std::move(callback);

@@ -9,7 +9,9 @@
 //   no callback;
 // - clicking a radio button checks it, unchecks the others of its group, then runs its callback;
 // - clicking a button runs its callback; a button without one ends the run when it is OK (id 1) or
-//   Cancel (id 2, also sent by Esc and by the close box);
+//   Cancel (id 2, also sent by Esc);
+// - the close box is not Cancel: closing the dialog ends the program as closing its window does (the
+//   back ends see to that);
 // - a callback may end the run with end();
 // - callbacks run on the main routine's thread, inside run_dialog, in the window as headless: never at
 //   the same time as the routine's own code, and a callback may use the window as the routine does.

@@ -2,11 +2,25 @@
 
 #include "platform/gwin/dialog.h"
 #include "platform/gwin/message_style.h"
+#include "platform/gwin/window.h"
 #include "platform/text/encoding.h"
 
 namespace gwin {
 
 using Kind = ScriptAction::Kind;
+
+namespace {
+
+// A close taken from the script is logged and ends the routine, as the window's close does.
+void end_if_close(RunRecord& record, const ScriptAction& a)
+{
+    if (a.kind != Kind::close && a.kind != Kind::dialog_close)
+        return;
+    record.log(describe(a));
+    end_by_close();
+}
+
+} // namespace
 
 HeadlessHost::HeadlessHost(std::vector<ScriptAction> actions, std::optional<std::filesystem::path> record_dir)
     : script_(std::move(actions)), record_(std::move(record_dir))
@@ -16,7 +30,8 @@ HeadlessHost::HeadlessHost(std::vector<ScriptAction> actions, std::optional<std:
 std::string HeadlessHost::read_line()
 {
     record_.waiting();
-    const ScriptAction& a = script_.take("a typed line", {Kind::line});
+    const ScriptAction& a = script_.take("a typed line", {Kind::line, Kind::close});
+    end_if_close(record_, a);
     record_.log(describe(a));
     return text::utf8_to_gbk(a.text);
 }
@@ -24,7 +39,8 @@ std::string HeadlessHost::read_line()
 MouseEvent HeadlessHost::wait_mouse()
 {
     record_.waiting();
-    const ScriptAction& a = script_.take("a mouse press", {Kind::mouse});
+    const ScriptAction& a = script_.take("a mouse press", {Kind::mouse, Kind::close});
+    end_if_close(record_, a);
     record_.log(describe(a));
     return MouseEvent{a.x, a.y, a.key_state};
 }
@@ -33,7 +49,9 @@ int HeadlessHost::message_box(const MessageBoxRequest& box)
 {
     record_.waiting();
     record_.message(box);
-    const ScriptAction& a = script_.take("an answer to a message box", {Kind::answer}, quoted_gbk(box.text));
+    const ScriptAction& a =
+        script_.take("an answer to a message box", {Kind::answer, Kind::close}, quoted_gbk(box.text));
+    end_if_close(record_, a);
     if (a.text == "Cancel" && !decode_message_style(box.style).has_cancel)
         throw ScriptError("the message box has no Cancel button (script line " + std::to_string(a.source_line) + ")");
     record_.log(describe(a));
@@ -45,8 +63,9 @@ int HeadlessHost::run_dialog(Dialog& dialog)
     record_.waiting();
     record_.dialog_shown(dialog);
     while (!dialog.ended()) {
-        const ScriptAction& a =
-            script_.take("an action in a dialog", {Kind::dialog_text, Kind::dialog_click, Kind::dialog_ok});
+        const ScriptAction& a = script_.take("an action in a dialog", {Kind::dialog_text, Kind::dialog_click,
+                                                                       Kind::dialog_ok, Kind::close, Kind::dialog_close});
+        end_if_close(record_, a);
         bool done = a.kind == Kind::dialog_text ? dialog.user_edit(a.id, text::utf8_to_gbk(a.text))
                                                 : dialog.user_click(a.id);
         if (!done)
@@ -77,6 +96,10 @@ void HeadlessHost::text_written(std::string_view gbk) { record_.text_written(gbk
 
 void HeadlessHost::finish(int exit_code)
 {
+    // The window stays with the last picture until it is closed.
+    record_.waiting();
+    if (const ScriptAction* a = script_.take_if(Kind::close))
+        record_.log(describe(*a));
     record_.end(exit_code);
     script_.check_used_up();
 }

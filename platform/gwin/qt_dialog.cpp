@@ -1,5 +1,6 @@
 #include "qt_dialog.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,8 +21,9 @@ QString from_utf8(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
-QtDialog::QtDialog(const Dialog& dialog, QWidget* parent, std::function<void(UserAction)> send)
-    : QDialog(parent), send_(std::move(send))
+QtDialog::QtDialog(const Dialog& dialog, QWidget* parent, std::function<void(UserAction)> send,
+                   std::function<void()> closed)
+    : QDialog(parent), send_(std::move(send)), closed_(std::move(closed))
 {
     using Kind = DialogControl::Kind;
     const DialogTemplate& t = dialog.layout();
@@ -110,6 +112,13 @@ void QtDialog::show_state(int id, const ControlState& state)
 void QtDialog::reject()
 {
     send_([](Dialog& d) { d.user_click(ID_CANCEL); });
+}
+
+void QtDialog::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    if (closed_)
+        closed_();
 }
 
 } // namespace gwin

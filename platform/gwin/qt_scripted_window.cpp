@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <unistd.h>
 
+#include "platform/gwin/qt_close_request.h"
 #include "platform/gwin/qt_window.h"
 #include "platform/gwin/run_record.h"
 
@@ -89,7 +90,8 @@ void type_text(QWidget* target, const std::string& utf8)
         send_key(target, Qt::Key_unknown, QString::fromUcs4(&ch, 1));
 }
 
-QMessageBox* open_message_box()
+// The stop box that shows a failure at the end of the run.
+QMessageBox* failure_box()
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     return box && box->isVisible() ? box : nullptr;
@@ -112,6 +114,18 @@ public:
         timer_.start(kStepMs); // a timer, so that it also runs inside the modal loops of boxes and dialogs
     }
 
+    // When the application has quit: the end of the record, if a close ended the run before the
+    // driver's last step.
+    void end()
+    {
+        try {
+            if (!concluded_)
+                conclude();
+        } catch (const ScriptError& e) {
+            fail(e.what());
+        }
+    }
+
 private:
     void step()
     {
@@ -130,10 +144,34 @@ private:
                 finish();
                 return;
             }
+            if (closing_ || run_.closed()) {
+                wait_for_close(); // the routine ends at its wait
+                return;
+            }
             act();
         } catch (const ScriptError& e) {
             fail(e.what());
         }
+    }
+
+    // Closes the window, or with dialog-close the open dialog, as the user does with its close box; true
+    // when `a` is such an action. Nothing more is done until the close has come through.
+    bool close_by(const ScriptAction& a, QWidget* dialog = nullptr)
+    {
+        if (a.kind != Kind::close && a.kind != Kind::dialog_close)
+            return false;
+        record_.log(describe(a));
+        request_close(a.kind == Kind::close ? run_.widget() : dialog);
+        closing_ = true;
+        close_sent_ = clock_.elapsed();
+        close_line_ = script_line(a);
+        return true;
+    }
+
+    void wait_for_close()
+    {
+        if (closing_ && !run_.closed() && clock_.elapsed() - close_sent_ > kShowTimeoutMs)
+            throw ScriptError("the window did not close" + close_line_);
     }
 
     void act()
@@ -142,14 +180,18 @@ private:
         case WindowRun::Waiting::nothing:
             return;
         case WindowRun::Waiting::line: {
-            const ScriptAction& a = script_.take("a typed line", {Kind::line});
+            const ScriptAction& a = script_.take("a typed line", {Kind::line, Kind::close});
+            if (close_by(a))
+                return;
             record_.log(describe(a));
             type_text(run_.widget(), a.text);
             send_key(run_.widget(), Qt::Key_Return, "\r");
             return;
         }
         case WindowRun::Waiting::mouse: {
-            const ScriptAction& a = script_.take("a mouse press", {Kind::mouse});
+            const ScriptAction& a = script_.take("a mouse press", {Kind::mouse, Kind::close});
+            if (close_by(a))
+                return;
             record_.log(describe(a));
             const Qt::MouseButton button = a.key_state == 1 ? Qt::LeftButton : Qt::RightButton;
             const QPointF at(a.x, a.y);
@@ -159,11 +201,13 @@ private:
             return;
         }
         case WindowRun::Waiting::message: {
-            QMessageBox* box = open_message_box();
-            if (!box)
+            QMessageBox* box = run_.open_message_box();
+            if (!box || !box->isVisible())
                 return; // not on screen yet, or the answered one still closing
-            const ScriptAction& a = script_.take("an answer to a message box", {Kind::answer},
+            const ScriptAction& a = script_.take("an answer to a message box", {Kind::answer, Kind::close},
                                                  "\"" + box->text().toStdString() + "\"");
+            if (close_by(a))
+                return;
             QAbstractButton* button = box->button(a.text == "OK" ? QMessageBox::Ok : QMessageBox::Cancel);
             if (!button)
                 throw ScriptError("the message box has no " + a.text + " button" + script_line(a));
@@ -175,9 +219,10 @@ private:
             QtDialog* dialog = run_.open_dialog();
             if (!dialog || !dialog->isVisible() || !run_.dialog_idle())
                 return; // the user waits to see what the last action did
-            const ScriptAction& a =
-                script_.take("an action in a dialog", {Kind::dialog_text, Kind::dialog_click, Kind::dialog_ok});
-            act_in_dialog(*dialog, a);
+            const ScriptAction& a = script_.take("an action in a dialog", {Kind::dialog_text, Kind::dialog_click,
+                                                                           Kind::dialog_ok, Kind::close, Kind::dialog_close});
+            if (!close_by(a, dialog))
+                act_in_dialog(*dialog, a);
             return;
         }
         }
@@ -208,7 +253,7 @@ private:
     {
         if (!run_.settled()) {
             // The failure's stop box: what it says goes to the record and to standard error, as headless.
-            if (QMessageBox* box = open_message_box()) {
+            if (QMessageBox* box = failure_box()) {
                 const std::string text = box->text().toStdString();
                 record_.failed(text);
                 std::fprintf(stderr, "%s\n", text.c_str());
@@ -217,11 +262,33 @@ private:
             }
             return;
         }
+        if (concluded_) {
+            wait_for_close(); // the script's close after the end
+            return;
+        }
+        conclude();
+        if (closing_)
+            return;
         timer_.stop();
+        if (!run_.closed())
+            run_.widget()->close(); // the run's end: the application quits
+    }
+
+    // Once the routine has ended: the script's close of the window that stays with the last picture,
+    // the end of the record, and no action left over.
+    void conclude()
+    {
+        concluded_ = true;
+        record_.waiting();
+        if (const ScriptAction* a = script_.take_if(Kind::close)) {
+            if (run_.closed())
+                record_.log(describe(*a));
+            else
+                close_by(*a);
+        }
         if (!failed_) // actions left after a failure are not a fault of the script
             script_.check_used_up();
         record_.end(run_.exit_code());
-        run_.widget()->close(); // the run's end: the application quits
     }
 
     [[noreturn]] void fail(const std::string& why)
@@ -239,6 +306,10 @@ private:
     QElapsedTimer clock_;
     bool shown_ = false;
     bool failed_ = false;
+    bool closing_ = false;
+    qint64 close_sent_ = 0;
+    std::string close_line_;
+    bool concluded_ = false;
 };
 
 } // namespace
@@ -254,6 +325,7 @@ int run_scripted_in_window(int argc, char** argv, const ProgramTexts& texts, std
     run.start();
     driver.start();
     app.exec();
+    driver.end();
     return run.exit_code();
 }
 

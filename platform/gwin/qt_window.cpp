@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -94,15 +95,9 @@ WindowRun::WindowRun(ProgramTexts texts, std::function<void(Window&)> main_routi
 WindowRun::~WindowRun()
 {
     if (thread_.joinable()) {
-        {
-            std::lock_guard lock(mutex_);
-            closed_ = true;
-        }
-        wake_.notify_all();
-        // A message box or dialog that the main routine waits for is ended, so the routine can stop.
+        // The routine's wait is ended, a message box's included, so that the routine stops.
         while (!finished_.load()) {
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                modal->done(0);
+            end_waits();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
         thread_.join();
@@ -169,16 +164,15 @@ void WindowRun::after_main_routine(const std::string& failure)
 
 void WindowRun::throw_if_closed()
 {
-    std::lock_guard lock(mutex_);
-    if (closed_)
-        throw Stopped{EXIT_NORMAL};
+    if (closed())
+        end_by_close();
 }
 
 std::string WindowRun::read_line()
 {
     std::unique_lock lock(mutex_);
     if (closed_)
-        throw Stopped{EXIT_NORMAL};
+        end_by_close();
     line_.reset();
     typed_.clear();
     waiting_ = Waiting::line;
@@ -188,7 +182,7 @@ std::string WindowRun::read_line()
     wake_.wait(lock, [this] { return line_.has_value() || closed_; });
     waiting_ = Waiting::nothing;
     if (closed_)
-        throw Stopped{EXIT_NORMAL};
+        end_by_close();
     std::string line = text::utf8_to_gbk(*line_);
     lock.unlock();
     repaint_later();
@@ -199,19 +193,20 @@ MouseEvent WindowRun::wait_mouse()
 {
     std::unique_lock lock(mutex_);
     if (closed_)
-        throw Stopped{EXIT_NORMAL};
+        end_by_close();
     mouse_.reset();
     waiting_ = Waiting::mouse;
     wake_.wait(lock, [this] { return mouse_.has_value() || closed_; });
     waiting_ = Waiting::nothing;
     if (closed_)
-        throw Stopped{EXIT_NORMAL};
+        end_by_close();
     return *mouse_;
 }
 
 namespace {
 
-int show_message_box(const MessageBoxRequest& r, QWidget* parent)
+// The box is not modal, so that the window can still be closed; a close ends it through `open`.
+int show_message_box(const MessageBoxRequest& r, QWidget* parent, QMessageBox*& open)
 {
     const MessageBoxLook look = decode_message_style(r.style);
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -225,7 +220,14 @@ int show_message_box(const MessageBoxRequest& r, QWidget* parent)
     QMessageBox box(icon, QString::fromStdString(text::gbk_to_utf8(r.caption)),
                     QString::fromStdString(text::gbk_to_utf8(r.text)),
                     look.has_cancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent);
-    return box.exec() == QMessageBox::Cancel ? ANSWER_CANCEL : ANSWER_OK;
+    box.setModal(false);
+    QEventLoop loop;
+    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+    open = &box;
+    box.show();
+    loop.exec();
+    open = nullptr;
+    return box.result() == QMessageBox::Cancel ? ANSWER_CANCEL : ANSWER_OK;
 }
 
 } // namespace
@@ -235,8 +237,13 @@ int WindowRun::message_box(const MessageBoxRequest& box)
     throw_if_closed();
     waiting_ = Waiting::message;
     int answer = ANSWER_OK;
-    QMetaObject::invokeMethod(view_.get(), [&] { answer = show_message_box(box, view_.get()); },
-                              Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        view_.get(),
+        [&] {
+            if (!closed())
+                answer = show_message_box(box, view_.get(), open_box_);
+        },
+        Qt::BlockingQueuedConnection);
     waiting_ = Waiting::nothing;
     throw_if_closed();
     return answer;
@@ -255,9 +262,10 @@ int WindowRun::run_dialog(Dialog& dialog)
     QMetaObject::invokeMethod(
         view_.get(),
         [&] {
-            open_dialog_ = std::make_unique<QtDialog>(dialog, view_.get(),
-                                                      [this](QtDialog::UserAction a) { send_dialog_action(std::move(a)); });
-            open_dialog_->setWindowModality(Qt::ApplicationModal);
+            // Not modal, so that the window can still be closed.
+            open_dialog_ = std::make_unique<QtDialog>(
+                dialog, view_.get(), [this](QtDialog::UserAction a) { send_dialog_action(std::move(a)); },
+                [this] { window_closed(); });
             open_dialog_->show();
         },
         Qt::BlockingQueuedConnection);
@@ -281,7 +289,7 @@ int WindowRun::run_dialog(Dialog& dialog)
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return !dialog_actions_.empty() || closed_; });
             if (closed_)
-                throw Stopped{EXIT_NORMAL};
+                end_by_close();
             action = std::move(dialog_actions_.front());
             dialog_actions_.pop_front();
         }
@@ -348,7 +356,7 @@ void WindowRun::sleep(double seconds)
     if (seconds > 0 && std::isfinite(seconds))
         wake_.wait_for(lock, std::chrono::duration<double>(std::min(seconds, 60.0)), [this] { return closed_; });
     if (closed_)
-        throw Stopped{EXIT_NORMAL};
+        end_by_close();
 }
 
 void WindowRun::picture_changed() { repaint_later(); }
@@ -409,13 +417,26 @@ void WindowRun::mouse_pressed(int x, int y, int key_state)
 
 void WindowRun::window_closed()
 {
+    end_waits();
+    if (finished_.load())
+        QCoreApplication::quit();
+}
+
+void WindowRun::end_waits()
+{
     {
         std::lock_guard lock(mutex_);
         closed_ = true;
     }
     wake_.notify_all();
-    if (finished_.load())
-        QCoreApplication::quit();
+    if (open_box_)
+        open_box_->done(0);
+}
+
+bool WindowRun::closed() const
+{
+    std::lock_guard lock(mutex_);
+    return closed_;
 }
 
 int run_in_window(int argc, char** argv, const ProgramTexts& texts, std::function<void(Window&)> main_routine)

@@ -4,8 +4,9 @@
 // (typed line, mouse press, a dialog's next user action) block on a condition that the window's events
 // fulfil, and its message boxes run on the first thread while the second one waits for them. A dialog's
 // widgets live on the first thread; its callbacks run on the routine's thread, as they do headless.
-// Closing the window ends a main routine that waits; when the main routine has ended, the window stays
-// until it is closed.
+// Dialogs and message boxes do not block the window, so that it can be closed at any time: closing the
+// window, or the open dialog by its close box, ends the main routine at its wait (end_by_close); when
+// the main routine has ended, the window stays until it is closed.
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -16,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include <QMessageBox>
 #include <QWidget>
 
 #include "platform/gwin/host.h"
@@ -46,6 +48,9 @@ public:
     int exit_code() const { return exit_code_.load(); }
     QWidget* widget() const;
     QtDialog* open_dialog() const { return open_dialog_.get(); } // first thread only
+    QMessageBox* open_message_box() const { return open_box_; }  // first thread only
+    // The window or the open dialog has been closed.
+    bool closed() const;
     const Window& window() const { return *window_; }
 
     // Host, called from the main routine's thread.
@@ -57,7 +62,7 @@ public:
     void sleep(double seconds) override;
     void picture_changed() override;
 
-    // From the window (first thread).
+    // From the window (first thread). window_closed: the window or the open dialog has been closed.
     void key_typed(const QString& text, bool enter, bool backspace);
     void mouse_pressed(int x, int y, int key_state);
     void window_closed();
@@ -68,6 +73,7 @@ private:
     void main_thread_body();
     void after_main_routine(const std::string& failure_utf8);
     void throw_if_closed();
+    void end_waits(); // first thread
     void send_dialog_action(QtDialog::UserAction action);
     void close_dialog();
     void repaint_later();
@@ -92,6 +98,7 @@ private:
     std::atomic<bool> repaint_pending_{false};
     std::deque<QtDialog::UserAction> dialog_actions_; // under mutex_, from the first thread
     std::unique_ptr<QtDialog> open_dialog_;            // first thread only
+    QMessageBox* open_box_ = nullptr;                  // first thread only
 };
 
 // Runs a result program's main routine in a window until the window is closed; returns the exit code.

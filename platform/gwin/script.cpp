@@ -73,6 +73,10 @@ std::vector<ScriptAction> parse_script(std::string_view content)
             a.text = std::string(trim_end(rest));
             if (a.text != "OK" && a.text != "Cancel")
                 throw bad("answer OK or answer Cancel");
+        } else if (word == "close" || word == "dialog-close") {
+            if (!trim_end(rest).empty())
+                throw bad("nothing may follow");
+            a.kind = word == "close" ? ScriptAction::Kind::close : ScriptAction::Kind::dialog_close;
         } else {
             throw bad("unknown action");
         }
@@ -97,6 +101,10 @@ std::string describe(const ScriptAction& a)
                std::to_string(a.y);
     case ScriptAction::Kind::answer:
         return "answer " + a.text;
+    case ScriptAction::Kind::close:
+        return "close";
+    case ScriptAction::Kind::dialog_close:
+        return "dialog-close";
     }
     return {};
 }
@@ -115,6 +123,15 @@ const ScriptAction& ScriptQueue::take(std::string_view waiting_for, std::initial
         }
     throw ScriptError("the program waits for " + std::string(waiting_for) + ", the script has " + describe(a) +
                       " (script line " + std::to_string(a.source_line) + ")" + then);
+}
+
+const ScriptAction* ScriptQueue::take_if(ScriptAction::Kind kind)
+{
+    const ScriptAction* a = next();
+    if (!a || a->kind != kind)
+        return nullptr;
+    ++next_;
+    return a;
 }
 
 void ScriptQueue::check_used_up() const

@@ -6,6 +6,10 @@
 //   dialog-ok            a click on OK
 //   mouse left|right X Y a button pressed at a pixel
 //   answer OK|Cancel     the answer to the next message box
+//   close                the window closed by its frame: while the program waits for any of the above
+//                        it ends the program as an early end does; after the program has ended, it
+//                        closes the window that stays with the last picture
+//   dialog-close         the open dialog closed by its close box: ends the program as close does
 // Blank lines and lines starting with '#' are passed over. Texts are UTF-8 in the file.
 #include <cstddef>
 #include <initializer_list>
@@ -17,7 +21,7 @@
 namespace gwin {
 
 struct ScriptAction {
-    enum class Kind { line, dialog_text, dialog_click, dialog_ok, mouse, answer };
+    enum class Kind { line, dialog_text, dialog_click, dialog_ok, mouse, answer, close, dialog_close };
     Kind kind = Kind::line;
     std::string text; // line, dialog text (UTF-8); the answer "OK" or "Cancel"
     int id = 0;       // dialog control
@@ -48,6 +52,8 @@ public:
     // ("a typed line") and, when given, what it shows (the text of a message box).
     const ScriptAction& take(std::string_view waiting_for, std::initializer_list<ScriptAction::Kind> kinds,
                              std::string_view shown = {});
+    // The next action when it is of `kind`, taken; otherwise nothing.
+    const ScriptAction* take_if(ScriptAction::Kind kind);
     // ScriptError naming the first action left, when the program has ended before its script.
     void check_used_up() const;
 

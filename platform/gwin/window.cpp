@@ -342,7 +342,13 @@ void Window::write_text(std::string_view gbk)
 
 std::string Window::read_line() { return host_.read_line(); }
 
-MouseEvent Window::wait_mouse() { return host_.wait_mouse(); }
+MouseEvent Window::wait_mouse()
+{
+    MouseEvent e = host_.wait_mouse();
+    e.x = std::clamp(e.x, -MOUSE_PIXEL_LIMIT, MOUSE_PIXEL_LIMIT);
+    e.y = std::clamp(e.y, -MOUSE_PIXEL_LIMIT, MOUSE_PIXEL_LIMIT);
+    return e;
+}
 
 int Window::message_box(std::string_view text_gbk, std::string_view caption_gbk, unsigned style)
 {

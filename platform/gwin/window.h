@@ -43,8 +43,17 @@ struct Failed {
     int exit_code = EXIT_FAILED;
 };
 
+// Raised in a wait for the user when the window or its open dialog is closed, in the window as under a
+// script: the routine ends as at a stop, so what a program does at an early end (kuvoh writes its
+// listing) is done at a close too.
+[[noreturn]] inline void end_by_close() { throw Stopped{EXIT_NORMAL}; }
+
 // The standard 16-colour palette (0 black, 8 dark grey, 12 light red, 13 light magenta ...).
 canvas::Color palette_color(int index);
+
+// Far beyond any screen, and small enough that what the programs compute around a pressed pixel (a
+// mark a few pixels across, a rectangle's far edge, a pixel taken as 16 bits) stays in range.
+inline constexpr int MOUSE_PIXEL_LIMIT = 16384;
 
 class Window {
 public:
@@ -106,7 +115,8 @@ public:
     // Writes a text at the text position and goes on at the start of the next row of the area.
     void write_text(std::string_view gbk);
 
-    // Calls that wait for the user.
+    // Calls that wait for the user. A mouse pixel's x and y come clamped to -MOUSE_PIXEL_LIMIT ..
+    // MOUSE_PIXEL_LIMIT, whatever the window or the script gave.
     std::string read_line();
     MouseEvent wait_mouse();
     int message_box(std::string_view text_gbk, std::string_view caption_gbk, unsigned style);

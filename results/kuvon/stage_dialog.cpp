@@ -77,7 +77,7 @@ void STAGE_DIALOG_CALLBACK(gwin::Dialog& d, int id, int, State& s)
         d.set_checked(id);
         s.KIND = static_cast<Part>(id - 1026);
         break;
-    default: // Cancel (Esc, the close box): the dialog stays open
+    default: // Cancel (Esc): the dialog stays open
         break;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // kuvon's dialog 101 "绘图参数": the stage list (edit box 1019), the content code (edit box 1022) and
-// the part (radio buttons 1029 girder, 1030 hangers, 1031 cable, 1032 towers and piers). It closes only
-// with OK: Esc and the close box do nothing.
+// the part (radio buttons 1029 girder, 1030 hangers, 1031 cable, 1032 towers and piers). It goes on
+// only with OK: Esc does nothing, and the close box ends the program as closing the window does.
 #include "platform/gwin/dialog.h"
 #include "platform/gwin/window.h"
 #include "results/kuvon/kuvon.h"

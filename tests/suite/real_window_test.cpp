@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "support/run_program.h"
+#include "khf_generator.h"
 #include "listing_generator.h"
+#include "platform/text/encoding.h"
 #include "platform/text/files.h"
 #include "platform/text/lines.h"
 #include "support/xvfb.h"
@@ -57,6 +59,35 @@ protected:
                            kLimitSeconds);
     }
 
+    // kuvon's files for the generated bridge of four stages; stage 3's hangers carry no force, so the
+    // program asks on its way.
+    void put_kuvon_files()
+    {
+        const kpf::BridgeShape shape{4, 4, 6};
+        listing::Writer listing;
+        for (int s = 1; s <= shape.stages; ++s) {
+            listing::Stage stage = listing::bridge_stage(shape, s);
+            if (s == 3)
+                for (listing::Row& h : stage.hangers)
+                    h.v1 = 0;
+            listing.stage(stage);
+        }
+        text::write_file_safely(dir / "work/kuvow.dat", "bridge.kuv\r\n");
+        text::write_file_safely(dir / "work/bridge.KPF", kpf::write(kpf::suspension_bridge(shape)));
+        text::write_file_safely(dir / "work/kuvow.out", listing.take());
+    }
+
+    // The log of the run in the window without its "window shown", which the headless run lacks.
+    std::vector<std::string> window_log(const std::string& name)
+    {
+        std::vector<std::string> shown = log_lines(dir / name);
+        auto at = std::find(shown.begin(), shown.end(), "window shown");
+        EXPECT_NE(at, shown.end()) << name;
+        if (at != shown.end())
+            shown.erase(at);
+        return shown;
+    }
+
     static std::unique_ptr<Xvfb> xvfb;
     fs::path dir;
 };
@@ -94,31 +125,15 @@ click TForm2.Button3
 
 TEST_F(RealWindow, AResultProgramDoesInItsWindowWhatItDoesHeadless)
 {
-    // Stage 3's hangers carry no force, so the program asks on its way.
-    const kpf::BridgeShape shape{4, 4, 6};
-    listing::Writer listing;
-    for (int s = 1; s <= shape.stages; ++s) {
-        listing::Stage stage = listing::bridge_stage(shape, s);
-        if (s == 3)
-            for (listing::Row& h : stage.hangers)
-                h.v1 = 0;
-        listing.stage(stage);
-    }
-    text::write_file_safely(dir / "work/kuvow.dat", "bridge.kuv\r\n");
-    text::write_file_safely(dir / "work/bridge.KPF", kpf::write(kpf::suspension_bridge(shape)));
-    text::write_file_safely(dir / "work/kuvow.out", listing.take());
+    put_kuvon_files();
     // The dialog, a typed line, then run-through with its pauses of one second and the question.
     const std::string script = "dialog-click 1030\ndialog 1019 1 2 3 4\ndialog-ok\nline\nline s\nanswer OK\n";
 
     ASSERT_EQ(run(KUVON_PROGRAM, script, "window"), 0);
     ASSERT_EQ(run(KUVON_PROGRAM, script, "headless", "offscreen"), 0);
     // The routine runs from the start, the script's actions only once the window is on screen.
-    std::vector<std::string> shown = log_lines(dir / "window");
-    auto at = std::find(shown.begin(), shown.end(), "window shown");
-    ASSERT_NE(at, shown.end());
-    shown.erase(at);
     const std::vector<std::string> headless = log_lines(dir / "headless");
-    EXPECT_EQ(shown, headless);
+    EXPECT_EQ(window_log("window"), headless);
     EXPECT_EQ(headless.back(), "end 0");
     for (const std::string& line : headless)
         if (line.rfind("picture ", 0) == 0) {
@@ -155,6 +170,52 @@ TEST_F(RealWindow, AFailureOrAFaultyScriptEndsTheWindowRunAsItEndsHeadless)
         ASSERT_GE(log.size(), 2u);
         EXPECT_NE(std::find(log.begin(), log.end(), "window shown"), log.end());
         EXPECT_EQ(log[log.size() - (c.code == 2 ? 2 : 1)], c.last_line);
+    }
+}
+
+TEST_F(RealWindow, ClosingTheWindowOrItsDialogEndsTheRunAsHeadless)
+{
+    put_kuvon_files();
+    text::write_file_safely(dir / "work/bridge.KHF", khf::write(khf::girder(4, 3)));
+    // Closed by the user: the window while the dialog is up (which the dialog must not block), the
+    // dialog by its close box, the window while the program waits for Enter between pictures and while
+    // it asks its question in run-through, and the window that stays after the last picture. kuvoh
+    // closed between pictures writes the listing of the lines it has shown.
+    struct Case {
+        const char* name;
+        const char* program;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"at-the-dialog", KUVON_PROGRAM, "close\n"},
+        {"the-dialog", KUVON_PROGRAM, "dialog-click 1030\ndialog-close\n"},
+        {"between-pictures", KUVON_PROGRAM, "dialog-click 1030\ndialog 1019 1 2 3 4\ndialog-ok\nline\nclose\n"},
+        {"at-the-question", KUVON_PROGRAM, "dialog-click 1030\ndialog 1019 1 2 3 4\ndialog-ok\nline\nline s\nclose\n"},
+        {"after-the-last", KUVON_PROGRAM, "dialog-click 1030\ndialog 1019 1 2\ndialog-ok\nline\nline\nclose\n"},
+        {"kuvoh", KUVOH_PROGRAM, "dialog-ok\nline\nclose\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string window = std::string(c.name) + "-window", headless = std::string(c.name) + "-headless";
+        fs::remove(dir / "work/bridge.KZF");
+        EXPECT_EQ(run(c.program, c.script, window), 0);
+        const std::string listing = fs::exists(dir / "work/bridge.KZF") ? text::read_file(dir / "work/bridge.KZF") : "";
+        EXPECT_EQ(run(c.program, c.script, headless, "offscreen"), 0);
+        const std::vector<std::string> log = log_lines(dir / headless);
+        EXPECT_EQ(window_log(window), log);
+        ASSERT_GE(log.size(), 2u);
+        const std::string script = c.script;
+        const std::string last = script.substr(script.rfind('\n', script.size() - 2) + 1);
+        EXPECT_EQ(log[log.size() - 2] + "\n", last); // the close is the last thing the program took
+        EXPECT_EQ(log.back(), "end 0");
+        if (c.program == std::string(KUVOH_PROGRAM)) {
+            EXPECT_EQ(text::read_file(dir / "work/bridge.KZF"), listing);
+            const std::string utf8 = text::gbk_to_utf8(listing);
+            std::size_t lines = 0;
+            for (std::size_t at = utf8.find("影响线图"); at != std::string::npos; at = utf8.find("影响线图", at + 1))
+                ++lines;
+            EXPECT_EQ(lines, 2u);
+        }
     }
 }
 

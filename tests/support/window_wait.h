@@ -1,6 +1,6 @@
 #pragma once
 // Waiting in tests that drive a real window: serving its events until something holds, and acting on a
-// modal window (a dialog or a message box) from inside its own event loop.
+// dialog or a message box from inside its own event loop.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,7 +9,17 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QTimer>
+
+// The message box on screen, modal or not.
+inline QMessageBox* shown_message_box()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            return box;
+    return nullptr;
+}
 
 // Serves the window's events until `done` holds; false after ten seconds, so a test fails, not hangs.
 inline bool wait_until(const std::function<bool()>& done)
@@ -24,8 +34,8 @@ inline bool wait_until(const std::function<bool()>& done)
     return true;
 }
 
-// Runs `action` from the event loop as soon as `ready` holds, also inside a modal dialog's own loop;
-// after ten seconds fails the test and ends the modal dialog that blocks it.
+// Runs `action` from the event loop as soon as `ready` holds, also inside a dialog's or a message box's
+// own loop; after ten seconds fails the test and ends the modal dialog or the message box that holds it.
 inline void act_when(std::function<bool()> ready, std::function<void()> action)
 {
     auto* timer = new QTimer;
@@ -42,6 +52,8 @@ inline void act_when(std::function<bool()> ready, std::function<void()> action)
             ADD_FAILURE() << "the awaited window did not come";
             if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 modal->done(0);
+            else if (QMessageBox* box = shown_message_box())
+                box->done(0);
         }
     });
     timer->start(5);

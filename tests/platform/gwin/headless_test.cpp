@@ -33,8 +33,8 @@ DialogTemplate list_dialog()
 TEST(Script, ParsesEveryActionAndNamesTheBadLine)
 {
     auto actions = parse_script("# comment\r\nline S\nline\n\ndialog 1019 2 4 0\ndialog-click 1030\ndialog-ok\n"
-                                "mouse right 12 34\nanswer Cancel\n");
-    ASSERT_EQ(actions.size(), 7u);
+                                "mouse right 12 34\nanswer Cancel\nclose\ndialog-close\n");
+    ASSERT_EQ(actions.size(), 9u);
     EXPECT_EQ(describe(actions[0]), "line \"S\"");
     EXPECT_EQ(describe(actions[1]), "line \"\"");
     EXPECT_EQ(describe(actions[2]), "dialog 1019 \"2 4 0\"");
@@ -42,7 +42,9 @@ TEST(Script, ParsesEveryActionAndNamesTheBadLine)
     EXPECT_EQ(describe(actions[4]), "dialog-ok");
     EXPECT_EQ(describe(actions[5]), "mouse right 12 34");
     EXPECT_EQ(describe(actions[6]), "answer Cancel");
-    for (const char* bad : {"click x", "dialog abc", "mouse middle 1 2", "mouse left 1", "answer Yes"}) {
+    EXPECT_EQ(describe(actions[7]), "close");
+    EXPECT_EQ(describe(actions[8]), "dialog-close");
+    for (const char* bad : {"click x", "dialog abc", "mouse middle 1 2", "mouse left 1", "answer Yes", "close now"}) {
         try {
             parse_script(std::string("line\n") + bad + "\n");
             ADD_FAILURE() << bad;
@@ -99,6 +101,63 @@ TEST(Headless, ARunAnswersItsWaitsFromTheScriptAndRecordsThem)
               "picture picture-003.png\n"
               "end 0\n");
     EXPECT_TRUE(fs::exists(dir / "picture-003.png"));
+}
+
+TEST(Headless, ACloseEndsTheRunAtAnyWaitAndAfterTheEnd)
+{
+    ensure_gui_app();
+    fs::path dir = fs::current_path() / "headless_close_record";
+    auto dialog = [](Window& w) {
+        w.add_dialog_template(list_dialog());
+        w.run_dialog(*w.build_dialog(101));
+    };
+    struct Case {
+        const char* script;
+        std::function<void(Window&)> wait;
+        bool goes_on; // the routine goes on after its wait: the close comes after the end
+        const char* log;
+    };
+    const Case cases[] = {
+        {"close\n", [](Window& w) { w.read_line(); }, false, "close\nend 0\n"},
+        {"close\n", [](Window& w) { w.wait_mouse(); }, false, "close\nend 0\n"},
+        {"close\n", [](Window& w) { w.message_box("x", "y", 0x1010); }, false, "message 0x1010 \"y\" \"x\"\nclose\nend 0\n"},
+        {"close\n", dialog, false, "dialog 101 \"选择参数\"\nclose\nend 0\n"},
+        {"dialog 1019 7\ndialog-close\n", dialog, false, "dialog 101 \"选择参数\"\ndialog 1019 \"7\"\ndialog-close\nend 0\n"},
+        {"line\nclose\n", [](Window& w) { w.read_line(); }, true, "line \"\"\nclose\nend 0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        fs::remove_all(dir);
+        bool went_on = false;
+        int code = run_headless(parse_script(c.script), dir, [&](Window& w) {
+            c.wait(w);
+            went_on = true;
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(went_on, c.goes_on);
+        EXPECT_EQ(read_text(dir / "log.txt"), c.log);
+    }
+    // The dialog's close box is there only while the dialog is.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_headless(parse_script("dialog-close\n"), std::nullopt, [](Window& w) { w.read_line(); }), 3);
+    testing::internal::GetCapturedStderr();
+}
+
+TEST(Headless, AMousePixelFarOutsideTheWindowIsBroughtIn)
+{
+    ensure_gui_app();
+    std::vector<MouseEvent> presses;
+    int code = run_headless(parse_script("mouse left 2147483647 -2147483648\nmouse right -20 30000\n"), std::nullopt,
+                            [&](Window& w) {
+                                presses.push_back(w.wait_mouse());
+                                presses.push_back(w.wait_mouse());
+                            });
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses[0].x, MOUSE_PIXEL_LIMIT);
+    EXPECT_EQ(presses[0].y, -MOUSE_PIXEL_LIMIT);
+    EXPECT_EQ(presses[1].x, -20);
+    EXPECT_EQ(presses[1].y, MOUSE_PIXEL_LIMIT);
 }
 
 TEST(Headless, ScriptFaultsEndTheRunWithCode3)

@@ -23,7 +23,7 @@ using namespace gwin;
 
 namespace {
 
-QMessageBox* message_box() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
+QMessageBox* message_box() { return shown_message_box(); }
 
 void key(QWidget* w, int code, const QString& text)
 {
@@ -128,32 +128,55 @@ TEST(QtWindow, TheMainRoutineRunsOnItsOwnThreadAndWaitsForTheWindow)
     EXPECT_EQ(run.exit_code(), EXIT_NORMAL);
 }
 
-TEST(QtWindow, ClosingTheWindowEndsAWaitingRoutine)
+TEST(QtWindow, ClosingTheWindowOrItsDialogEndsTheRoutineAtAnyWait)
 {
     ensure_gui_app();
-    bool went_on = false;
-    WindowRun run({"kuvop", "操作提示"}, [&](Window& w) {
-        w.read_line();
-        went_on = true;
-    }, 100, 100);
-    run.start(false);
-    ASSERT_TRUE(wait_until([&] { return run.waiting() == WindowRun::Waiting::line; }));
-    run.widget()->close();
-    ASSERT_TRUE(wait_until([&] { return run.finished(); }));
-    EXPECT_FALSE(went_on);
-
-    // The run-through pause sleeps, and closing the window wakes it.
+    std::atomic<int> cancels{0};
+    auto run_dialog = [&](Window& w) {
+        w.add_dialog_template(stage_dialog());
+        auto d = w.build_dialog(101);
+        d->set_callback(ID_CANCEL, [&](Dialog&, int, int) { ++cancels; }); // Esc leaves the dialog open
+        w.run_dialog(*d);
+    };
+    auto dialog_shown = [](WindowRun& run) { return run.open_dialog() && run.open_dialog()->isVisible(); };
+    auto close_window = [](WindowRun& run) { run.widget()->close(); };
+    struct Case {
+        const char* what;
+        std::function<void(Window&)> wait;
+        std::function<bool(WindowRun&)> ready;
+        std::function<void(WindowRun&)> close;
+    };
     std::atomic<bool> sleeping{false};
-    WindowRun pause({"kuvon", "操作提示"}, [&](Window& w) {
-        sleeping = true;
-        w.sleep(3600);
-        went_on = true;
-    }, 100, 100);
-    pause.start(false);
-    ASSERT_TRUE(wait_until([&] { return sleeping.load(); }));
-    pause.widget()->close();
-    ASSERT_TRUE(wait_until([&] { return pause.finished(); }));
-    EXPECT_FALSE(went_on);
+    const Case cases[] = {
+        {"a typed line", [](Window& w) { w.read_line(); },
+         [](WindowRun& run) { return run.waiting() == WindowRun::Waiting::line; }, close_window},
+        {"the run-through pause", [&](Window& w) { sleeping = true; w.sleep(3600); },
+         [&](WindowRun&) { return sleeping.load(); }, close_window},
+        {"a message box", [](Window& w) { w.message_box("x", "y", 65); },
+         [](WindowRun&) { return message_box() != nullptr; }, close_window},
+        {"the dialog", run_dialog, dialog_shown, close_window},
+        {"the dialog's close box", run_dialog, dialog_shown, [&](WindowRun& run) {
+             key(run.open_dialog(), Qt::Key_Escape, "\x1b"); // Cancel: the dialog stays
+             EXPECT_TRUE(wait_until([&] { return cancels == 1; }));
+             EXPECT_TRUE(run.open_dialog()->isVisible());
+             run.open_dialog()->close();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool went_on = false;
+        WindowRun run({"kuvon", "操作提示"}, [&](Window& w) {
+            c.wait(w);
+            went_on = true;
+        }, 100, 100);
+        act_when([&] { return c.ready(run); }, [&] { c.close(run); });
+        run.start(false);
+        ASSERT_TRUE(wait_until([&] { return run.finished(); }));
+        EXPECT_FALSE(went_on);
+        EXPECT_EQ(run.exit_code(), EXIT_NORMAL);
+        EXPECT_TRUE(wait_until([&] { return !run.open_dialog() && !message_box(); }));
+    }
+    EXPECT_EQ(cancels, 1); // the close box is not Cancel
 }
 
 TEST(QtWindow, AFailureIsShownInAStopBoxAndTheWindowStays)
@@ -205,7 +228,7 @@ TEST(QtWindow, ALongTextShowsItsStart)
     ensure_gui_app();
     Dialog d(stage_dialog());
     d.set_text(1019, "  1  2  3" + std::string(300, ' '));
-    QtDialog shown(d, nullptr, [](QtDialog::UserAction) {});
+    QtDialog shown(d, nullptr, [](QtDialog::UserAction) {}, [] {});
     auto* edit = qobject_cast<QLineEdit*>(shown.control_widget(1019));
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->cursorPosition(), 0);

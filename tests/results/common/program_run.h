@@ -24,6 +24,15 @@ inline std::string read_text(const fs::path& p)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// How often `part` occurs in `s`.
+inline std::size_t count(const std::string& s, const std::string& part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1))
+        ++n;
+    return n;
+}
+
 struct ProgramRun {
     int exit_code = -1;
     std::string err; // UTF-8

@@ -105,14 +105,6 @@ TEST_F(ResultPrograms, AnIncompleteDrawingFileGivesItsMessageAndStops)
 
 namespace {
 
-std::size_t count(const std::string& s, const std::string& part)
-{
-    std::size_t n = 0;
-    for (std::size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1))
-        ++n;
-    return n;
-}
-
 std::string head_of(const std::string& listing, std::size_t lines)
 {
     std::size_t at = 0;

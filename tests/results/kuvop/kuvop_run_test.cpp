@@ -29,12 +29,21 @@ int pictures(const std::string& log)
     return n;
 }
 
+// The generated bridge's drawing file in the working directory.
+class KuvopRun : public ResultPrograms {
+protected:
+    void SetUp() override
+    {
+        ResultPrograms::SetUp();
+        put("kuvow.dat", "bridge.kuv\r\n");
+        put("bridge.KPF", kpf::write(kpf::suspension_bridge(kpf::BridgeShape{3, 4, 6})));
+    }
+};
+
 } // namespace
 
-TEST_F(ResultPrograms, KuvopDrawsTheDiscretisationAndEveryListedStage)
+TEST_F(KuvopRun, KuvopDrawsTheDiscretisationAndEveryListedStage)
 {
-    put("kuvow.dat", "bridge.kuv\r\n");
-    put("bridge.KPF", kpf::write(kpf::suspension_bridge(kpf::BridgeShape{3, 4, 6})));
     ProgramRun r = run("kuvop", "dialog-ok\nline\nline\nline\nline\n");
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(titles(r.log), (std::vector<std::string>{"  结 构 单 元 离 散 图", "第  1 阶 段 结 构 位 移 图",
@@ -42,10 +51,8 @@ TEST_F(ResultPrograms, KuvopDrawsTheDiscretisationAndEveryListedStage)
     EXPECT_EQ(pictures(r.log), 5); // the empty window under the dialog, then the four pictures
 }
 
-TEST_F(ResultPrograms, KuvopZoomsIntoACoordinatePicture)
+TEST_F(KuvopRun, KuvopZoomsIntoACoordinatePicture)
 {
-    put("kuvow.dat", "bridge.kuv\r\n");
-    put("bridge.KPF", kpf::write(kpf::suspension_bridge(kpf::BridgeShape{3, 4, 6})));
     // Stage 2 alone, as a coordinate picture with the outlines; W, a query, a zoom, OK.
     ProgramRun r = run("kuvop", "dialog 1019 2 0\ndialog 1022 11111101\ndialog-click 1002\ndialog-ok\nline\n"
                                 "line W\ndialog-click 1018\nanswer OK\nmouse right 500 400\nmouse left 200 250\n"
@@ -54,4 +61,14 @@ TEST_F(ResultPrograms, KuvopZoomsIntoACoordinatePicture)
     EXPECT_EQ(titles(r.log), (std::vector<std::string>{"  结 构 单 元 离 散 图", "第  2 阶 段 结 构 坐 标 图",
                                                        "第  2 阶 段 结 构 坐 标 图"}));
     EXPECT_NE(r.log.find("text 500 400 0 \" ("), std::string::npos) << r.log;
+}
+
+TEST_F(KuvopRun, KuvopZoomsWithPixelsFarOutsideTheWindow)
+{
+    // A query and a zoom at pixels near the 32-bit limits: they are brought in, nothing overflows.
+    ProgramRun r = run("kuvop", "dialog-click 1018\nanswer OK\nmouse right 2147483647 -2147483648\n"
+                                "mouse left -2147483648 2147483647\nmouse left 2147483647 -2147483648\ndialog-ok\n"
+                                "line\nline\nline\nline\n");
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(titles(r.log).size(), 4u) << r.log;
 }

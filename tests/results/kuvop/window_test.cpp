@@ -64,8 +64,8 @@ TEST(KuvopWindow, DialogMouseZoomAndPicture)
         EXPECT_EQ(stages->text().trimmed(), "1  2");
         button(run, id::mouse)->click();
     });
-    act_when([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    act_when([] { return shown_message_box(); }, [] {
+        QMessageBox* box = shown_message_box();
         EXPECT_EQ(box->windowTitle(), "鼠标用法");
         box->button(QMessageBox::Ok)->click();
     });
