@@ -26,8 +26,10 @@ struct KuvoRun {
 };
 
 // Runs KUVO in `dir` with `script`, recording into dir/record; gives its exit code and log lines.
-// `file_size_limit` bytes, when given, is the largest file KUVO may write.
-KuvoRun run_kuvo(const fs::path& dir, const std::string& script, rlim_t file_size_limit = RLIM_INFINITY)
+// `file_size_limit` bytes, when given, is the largest file KUVO may write; `env` ("NAME=value") is set
+// for it besides.
+KuvoRun run_kuvo(const fs::path& dir, const std::string& script, rlim_t file_size_limit = RLIM_INFINITY,
+                 const std::vector<std::string>& env = {})
 {
     std::ofstream(dir / "walk.script") << script;
     const pid_t pid = ::fork();
@@ -39,6 +41,8 @@ KuvoRun run_kuvo(const fs::path& dir, const std::string& script, rlim_t file_siz
         ::unsetenv("DISPLAY");
         ::unsetenv("WAYLAND_DISPLAY");
         ::unsetenv("QT_QPA_PLATFORM"); // the driver picks the offscreen platform itself
+        for (const std::string& e : env)
+            ::putenv(const_cast<char*>(e.c_str()));
         const rlimit limit{file_size_limit, file_size_limit};
         if (file_size_limit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             ::_exit(125);
@@ -186,6 +190,53 @@ close TForm2
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.log, std::vector<std::string>{"start KUVOR.exe 5"});
     EXPECT_EQ(text::read_file(dir / "sub" / "kuvow.dat"), "Other.KUV\r\n");
+}
+
+// A program or viewer that cannot be started is told, naming it and where it was looked for, after
+// everything that goes before the start (the save, the hand-off file). Under a script that holds for
+// a start with a script of its own beside the main one; any other start is recorded only.
+TEST(KuvoScript, AProgramThatCannotBeStartedIsTold)
+{
+    const std::string own = fs::path(KUVO_PROGRAM).parent_path().string();
+    struct Case {
+        const char* what;
+        const char* button;
+        const char* child_script; // beside the main script
+        std::vector<std::string> log;
+        bool handoff;
+    };
+    const fs::path dir = fs::absolute("not_started");
+    const std::string bin = (dir / "bin").string();
+    const Case cases[] = {
+        {"static analysis", "Button3", "kuvoq.script",
+         {"start kuvoq.exe 3", "message Warning | 找 不 到 程 序 kuvoq ,无 法 启 动 ! 查 找 范 围 : " + own + ", " + bin + " -> OK"},
+         true},
+        {"result program", "Button6", "kuvon.script",
+         {"start kuvon.exe 3", "message Warning | 找 不 到 程 序 kuvon ,无 法 启 动 ! 查 找 范 围 : " + own + ", " + bin + " -> OK"},
+         true},
+        {"text viewer", "Button5", "write.script",
+         {"start write kuvow.out 3", "message Warning | 找 不 到 文 本 查 看 程 序 xdg-open ,无 法 打 开 kuvow.out ! 查 找 范 围 : " +
+                                         bin + " (查 看 程 序 由 KUVO_TEXT_VIEWER 指 定) -> OK"},
+         false},
+        {"no script beside", "Button4", nullptr, {"start kuvop.exe 3"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_dir("not_started");
+        fs::create_directories(bin);
+        if (c.child_script)
+            std::ofstream(dir / c.child_script) << "";
+        const std::string demo = text::read_file(dir / "demo.kuv");
+        const KuvoRun run = run_kuvo(dir, std::string("key TForm1 Enter\nselect TForm2.FileListBox1 demo.kuv\n"
+                                                      "key TForm2.FileListBox1 Enter\nclick TForm3.") +
+                                              c.button + (c.log.size() > 1 ? "\nanswer OK" : "") +
+                                              "\nclick TForm3.Button11\n",
+                                     RLIM_INFINITY, {"PATH=" + bin, "KUVO_TEXT_VIEWER="});
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.log, c.log);
+        EXPECT_EQ(text::read_file(dir / "demo.kuv"), demo);
+        EXPECT_EQ(fs::exists(dir / "kuvow.dat"), c.handoff);
+    }
 }
 
 TEST(KuvoScript, TheMainFormClosedByItsFrameAfterAChangeAsksToSave)
