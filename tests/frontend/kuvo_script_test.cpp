@@ -63,6 +63,16 @@ fs::path fresh_dir(const std::string& name)
     return dir;
 }
 
+// The names of what a run left in `dir`, in order.
+std::vector<std::string> files_in(const fs::path& dir)
+{
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    return left;
+}
+
 TEST(KuvoScript, OpensTheDemoAndSavesItUnderANewNameByteForByte)
 {
     const fs::path dir = fresh_dir("save_as");
@@ -122,11 +132,39 @@ click TForm2.Button3
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(text::read_file(dir / "demo.kuv"), old);
     EXPECT_NE(std::find(run.log.begin(), run.log.end(), "message KUVO | I/O error 27 -> OK"), run.log.end());
-    std::vector<std::string> left;
-    for (const auto& e : fs::directory_iterator(dir))
-        left.push_back(e.path().filename().string());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"demo.kuv", "record", "walk.script"}));
+    EXPECT_EQ(files_in(dir), (std::vector<std::string>{"demo.kuv", "record", "walk.script"}));
+}
+
+TEST(KuvoScript, ATextGbkLacksIsRefusedByTheSaveNamingItsField)
+{
+    struct Case {
+        const char* what;
+        const char* edit_and_save;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"hangul at the end of the title", "type TForm3.Edit1 한\nclick TForm3.Button10\nanswer Yes\ninput demo\nanswer Yes\n",
+         "message KUVO | 标题含有 GBK 以外的字符, 无法存贮 -> OK"},
+        {"emoji in the organisation", "type TForm3.Edit2 😀\nclick TForm3.Button11\nanswer Yes\ninput demo\nanswer Yes\n",
+         "message KUVO | 使用单位含有 GBK 以外的字符, 无法存贮 -> OK"},
+        // The static analysis saves without a question; refused, it starts nothing.
+        {"emoji in a stage description", "click TForm3.Button2\ncell TForm12.StringGrid1 1 6 吊装😀\n"
+                                         "click TForm12.Button3\nclick TForm3.Button3\n",
+         "message KUVO | 阶段 1 的文字说明含有 GBK 以外的字符, 无法存贮 -> OK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = fresh_dir("gbk_lacks");
+        const std::string old = text::read_file(dir / "demo.kuv");
+        const KuvoRun run = run_kuvo(dir, std::string("key TForm1 Enter\nselect TForm2.FileListBox1 demo.kuv\n"
+                                                      "key TForm2.FileListBox1 Enter\n") +
+                                              c.edit_and_save + "answer OK\nclick TForm3.Button10\nanswer No\n"
+                                                                "click TForm2.Button3\n");
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_NE(std::find(run.log.begin(), run.log.end(), c.message), run.log.end());
+        EXPECT_EQ(text::read_file(dir / "demo.kuv"), old);
+        EXPECT_EQ(files_in(dir), (std::vector<std::string>{"demo.kuv", "record", "walk.script"}));
+    }
 }
 
 TEST(KuvoScript, ChangesDirectoryAndLeavesByTheWindowFrames)
