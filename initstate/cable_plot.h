@@ -1,7 +1,7 @@
 #pragma once
-// kuvor's picture of the main cable of the initial state: the bridge library's cable sketch through
+// kuvor's picture of the main cable of the initial state: the bridge sketches' cable sketch through
 // the state's control points, with the clamps of hangers 1..NGS(5) recorded for the grid's marks.
-#include "bridge/cable_sketch.h"
+#include "bridge/sketch/cable_sketch.h"
 #include "initial_state.h"
 #include "platform/canvas/canvas.h"
 
