@@ -89,6 +89,8 @@ TFormR::TFormR() : Form("TFormR"), state_(std::make_unique<kuvor::InitialState>(
     StringGrid2.OnSelectCell = [this](int c, int r, bool& can) { StringGrid2SelectCell(c, r, can); };
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
+    // After a key was typed the frame does not throw the change away: it goes the way of Button1.
+    forms::leave_on_frame_close(*this, [this] { return data_changed_; }, [this] { Button1Click(); });
 }
 
 int TFormR::hanger_count() const { return state_->NGS[kuvor::kHangerGroup]; }
