@@ -89,6 +89,8 @@ TFormR::TFormR() : Form("TFormR"), state_(std::make_unique<kuvor::InitialState>(
     StringGrid2.OnSelectCell = [this](int c, int r, bool& can) { StringGrid2SelectCell(c, r, can); };
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
+    // After a key was typed the frame does not throw the change away: it goes the way of Button1.
+    forms::leave_on_frame_close(*this, [this] { return data_changed_; }, [this] { Button1Click(); });
 }
 
 int TFormR::hanger_count() const { return state_->NGS[kuvor::kHangerGroup]; }
@@ -154,9 +156,9 @@ void TFormR::toggle_highlight()
         return;
     const int r = highlighted_.row;
     if (highlighted_.clamp)
-        kuvor::highlight_circle(Image1.canvas(), picture_.clamp_px[r], picture_.clamp_py[r]);
+        bridge::highlight_circle(Image1.canvas(), picture_.clamp_px[r], picture_.clamp_py[r]);
     else
-        kuvor::highlight_circle(Image1.canvas(), picture_.point_px[r], picture_.point_py[r]);
+        bridge::highlight_circle(Image1.canvas(), picture_.point_px[r], picture_.point_py[r]);
 }
 
 void TFormR::move_highlight(Highlight to)

@@ -127,6 +127,7 @@ input demo
 answer Yes
 answer OK
 close TForm3
+answer No
 click TForm2.Button3
 )", old.size() / 2);
     EXPECT_EQ(run.exit_code, 0);
@@ -185,6 +186,27 @@ close TForm2
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.log, std::vector<std::string>{"start KUVOR.exe 5"});
     EXPECT_EQ(text::read_file(dir / "sub" / "kuvow.dat"), "Other.KUV\r\n");
+}
+
+TEST(KuvoScript, TheMainFormClosedByItsFrameAfterAChangeAsksToSave)
+{
+    const fs::path dir = fresh_dir("frame_save");
+    const KuvoRun run = run_kuvo(dir, R"(key TForm1 Enter
+select TForm2.FileListBox1 demo.kuv
+key TForm2.FileListBox1 Enter
+type TForm3.Edit3 x
+close TForm3
+answer Yes
+input framed
+wait TForm2
+close TForm2
+)");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.log, (std::vector<std::string>{"message Information |  是 否 存 贮 ? -> Yes",
+                                                 "input  提 示 框  | 存 贮 到 文 件(.kuv): | demo.kuv -> framed"}));
+    model::Project p;
+    model::read_project(p, dir / "framed.kuv");
+    EXPECT_NE(p.user_name.find('x'), std::string::npos) << p.user_name;
 }
 
 // `from` replaced by `to`: its first occurrence, or all of them.

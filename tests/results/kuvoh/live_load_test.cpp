@@ -249,3 +249,14 @@ TEST(LiveLoad, ListingsOfHandWorkedLines)
     EXPECT_NE(zero.listing.find("影响线比例：1 : 0.10000E-08\r\n"), std::string::npos);
     EXPECT_TRUE(drawn(zero, "  100%    =0.1000E-08"));
 }
+
+TEST(LiveLoad, AScaleWithNoDecimalsLeftKeepsItsPoint)
+{
+    // G12.4 at the 100 % tick, G12.5 in the listing.
+    Reported thousands = report({0, 9999.4, 0, 0, 0});
+    EXPECT_TRUE(drawn(thousands, "  100%    =9999."));
+    EXPECT_NE(thousands.listing.find("影响线比例：1 :  9999.4    \r\n"), std::string::npos);
+    Reported tens_of_thousands = report({0, 99999.4, 0, 0, 0});
+    EXPECT_TRUE(drawn(tens_of_thousands, "  100%    =0.1000E+06"));
+    EXPECT_NE(tens_of_thousands.listing.find("影响线比例：1 :  99999.    \r\n"), std::string::npos);
+}
