@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "frontend/forms/form_layout.h"
 #include "frontend/forms/structure_form.h"
 #include "frontend/model/project.h"
+#include "platform/forms/form_layout.h"
 #include "platform/forms/input_check.h"
 #include "platform/text/numbers.h"
 
@@ -41,7 +41,7 @@ TForm10::TForm10() : Form("TForm10")
 {
     set_size(378, 517);
     set_help_context(10);
-    form_layout::title_band(Panel1, Label1, 378);
+    forms::title_band(Panel1, Label1, 378);
     Label2.set_bounds(24, 60, 88, 21);
     Edit1.set_bounds(112, 56, 73, 24);
     StringGrid1.set_bounds(24, 88, 321, 153);

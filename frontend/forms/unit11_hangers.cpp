@@ -1,8 +1,8 @@
 #include "frontend/forms/unit11_hangers.h"
 
-#include "frontend/forms/form_layout.h"
 #include "frontend/forms/structure_form.h"
 #include "frontend/model/project.h"
+#include "platform/forms/form_layout.h"
 #include "platform/forms/input_check.h"
 
 TForm11* Form11 = nullptr;
@@ -35,7 +35,7 @@ TForm11::TForm11() : Form("TForm11")
 {
     set_size(586, 437);
     set_help_context(11);
-    form_layout::title_band(Panel1, Label1, 586);
+    forms::title_band(Panel1, Label1, 586);
     // The frame is only a frame: the radio buttons stand on the form over it.
     RadioGroup1.set_bounds(32, 72, 513, 61);
     RadioButton1.set_bounds(88, 100, 120, 21);

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "frontend/forms/form_layout.h"
 #include "frontend/forms/unit12_stages.h"
 #include "frontend/forms/unit15_influence_editor.h"
 #include "frontend/model/marks.h"
 #include "frontend/model/project.h"
+#include "platform/forms/form_layout.h"
 #include "platform/forms/input_check.h"
 
 TForm14* Form14 = nullptr;
@@ -73,13 +73,13 @@ TForm14::TForm14() : Form("TForm14")
 {
     set_size(780, 560);
     set_help_context(14);
-    form_layout::title_band(Panel1, Label1, 780, 40);
+    forms::title_band(Panel1, Label1, 780, 40);
     Panel2.set_bounds(100, 48, 581, 109);
     Image1.set_bounds(2, 2, 577, 105);
     Label2.set_bounds(40, 176, 100, 22);
     Edit1.set_bounds(140, 172, 80, 26);
     StringGrid1.set_bounds(40, 208, 384, 270);
-    form_layout::set_col_widths(StringGrid1, {60, 90, 130, 100});
+    forms::set_col_widths(StringGrid1, {60, 90, 130, 100});
     StringGrid1.set_fixed_cols(0);
     forms::Label* labels[] = {&Label3, &Label4, &Label5, &Label6, &Label7, &Label8};
     for (int i = 0; i < 6; ++i) {

@@ -1,7 +1,8 @@
 #pragma once
 // The main control form `TForm3`: the project's title, organisation, user and structure type; the
-// structure menu and the stage table; saving when the engineer leaves (befor_save); and the start of
-// the static analysis, the result programs and the initial-state program through the hand-off file.
+// structure menu and the stage table; saving when the engineer leaves (befor_save), by a button or,
+// after a change, by the window frame; and the start of the static analysis, the result programs and
+// the initial-state program through the hand-off file.
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/edit.h"
@@ -57,6 +58,8 @@ public:
     void Button11Click();
 
 private:
+    // The structure type of the checked radio button (1, 3 or -3), 0 when none is checked.
+    int checked_type() const;
     // Writes the open project file's name into the hand-off file; false, after a warning, when the name
     // cannot be written there.
     bool write_handoff();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "frontend/forms/form_layout.h"
 #include "frontend/forms/structure_form.h"
 #include "frontend/model/project.h"
+#include "platform/forms/form_layout.h"
 #include "platform/forms/input_check.h"
 #include "platform/text/numbers.h"
 
@@ -45,7 +45,7 @@ TForm8::TForm8() : Form("TForm8")
 {
     set_size(732, 536);
     set_help_context(8);
-    form_layout::title_band(Panel1, Label1, 732);
+    forms::title_band(Panel1, Label1, 732);
     RadioGroup1.set_bounds(16, 52, 370, 56);
     forms::RadioButton* radios[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4};
     for (int i = 0; i < 4; ++i)

@@ -46,6 +46,14 @@ struct Failed {
 // The standard 16-colour palette (0 black, 8 dark grey, 12 light red, 13 light magenta ...).
 canvas::Color palette_color(int index);
 
+// The palette indices that the pictures draw in.
+namespace palette {
+inline constexpr int black = 0;
+inline constexpr int dark_grey = 8;
+inline constexpr int light_red = 12;
+inline constexpr int light_magenta = 13;
+} // namespace palette
+
 class Window {
 public:
     static constexpr int default_width = 1024;

@@ -103,7 +103,7 @@ std::vector<std::string> resolve(std::string_view command)
     if (words.empty())
         return {};
     if (words[0] == "write") {
-        // The system's text editor of the original platform: the text viewer here.
+        // "write FILE" opens the file in the text viewer: KUVO_TEXT_VIEWER, or xdg-open when it is unset.
         const char* viewer = std::getenv("KUVO_TEXT_VIEWER");
         std::string name = viewer && *viewer ? viewer : "xdg-open";
         std::optional<fs::path> program;

@@ -63,6 +63,16 @@ fs::path fresh_dir(const std::string& name)
     return dir;
 }
 
+// The names of what a run left in `dir`, in order.
+std::vector<std::string> files_in(const fs::path& dir)
+{
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    return left;
+}
+
 TEST(KuvoScript, OpensTheDemoAndSavesItUnderANewNameByteForByte)
 {
     const fs::path dir = fresh_dir("save_as");
@@ -117,16 +127,45 @@ input demo
 answer Yes
 answer OK
 close TForm3
+answer No
 click TForm2.Button3
 )", old.size() / 2);
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(text::read_file(dir / "demo.kuv"), old);
     EXPECT_NE(std::find(run.log.begin(), run.log.end(), "message KUVO | I/O error 27 -> OK"), run.log.end());
-    std::vector<std::string> left;
-    for (const auto& e : fs::directory_iterator(dir))
-        left.push_back(e.path().filename().string());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"demo.kuv", "record", "walk.script"}));
+    EXPECT_EQ(files_in(dir), (std::vector<std::string>{"demo.kuv", "record", "walk.script"}));
+}
+
+TEST(KuvoScript, ATextGbkLacksIsRefusedByTheSaveNamingItsField)
+{
+    struct Case {
+        const char* what;
+        const char* edit_and_save;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"hangul at the end of the title", "type TForm3.Edit1 한\nclick TForm3.Button10\nanswer Yes\ninput demo\nanswer Yes\n",
+         "message KUVO | 标题含有 GBK 以外的字符, 无法存贮 -> OK"},
+        {"emoji in the organisation", "type TForm3.Edit2 😀\nclick TForm3.Button11\nanswer Yes\ninput demo\nanswer Yes\n",
+         "message KUVO | 使用单位含有 GBK 以外的字符, 无法存贮 -> OK"},
+        // The static analysis saves without a question; refused, it starts nothing.
+        {"emoji in a stage description", "click TForm3.Button2\ncell TForm12.StringGrid1 1 6 吊装😀\n"
+                                         "click TForm12.Button3\nclick TForm3.Button3\n",
+         "message KUVO | 阶段 1 的文字说明含有 GBK 以外的字符, 无法存贮 -> OK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = fresh_dir("gbk_lacks");
+        const std::string old = text::read_file(dir / "demo.kuv");
+        const KuvoRun run = run_kuvo(dir, std::string("key TForm1 Enter\nselect TForm2.FileListBox1 demo.kuv\n"
+                                                      "key TForm2.FileListBox1 Enter\n") +
+                                              c.edit_and_save + "answer OK\nclick TForm3.Button10\nanswer No\n"
+                                                                "click TForm2.Button3\n");
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_NE(std::find(run.log.begin(), run.log.end(), c.message), run.log.end());
+        EXPECT_EQ(text::read_file(dir / "demo.kuv"), old);
+        EXPECT_EQ(files_in(dir), (std::vector<std::string>{"demo.kuv", "record", "walk.script"}));
+    }
 }
 
 TEST(KuvoScript, ChangesDirectoryAndLeavesByTheWindowFrames)
@@ -147,6 +186,27 @@ close TForm2
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.log, std::vector<std::string>{"start KUVOR.exe 5"});
     EXPECT_EQ(text::read_file(dir / "sub" / "kuvow.dat"), "Other.KUV\r\n");
+}
+
+TEST(KuvoScript, TheMainFormClosedByItsFrameAfterAChangeAsksToSave)
+{
+    const fs::path dir = fresh_dir("frame_save");
+    const KuvoRun run = run_kuvo(dir, R"(key TForm1 Enter
+select TForm2.FileListBox1 demo.kuv
+key TForm2.FileListBox1 Enter
+type TForm3.Edit3 x
+close TForm3
+answer Yes
+input framed
+wait TForm2
+close TForm2
+)");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.log, (std::vector<std::string>{"message Information |  是 否 存 贮 ? -> Yes",
+                                                 "input  提 示 框  | 存 贮 到 文 件(.kuv): | demo.kuv -> framed"}));
+    model::Project p;
+    model::read_project(p, dir / "framed.kuv");
+    EXPECT_NE(p.user_name.find('x'), std::string::npos) << p.user_name;
 }
 
 // `from` replaced by `to`: its first occurrence, or all of them.

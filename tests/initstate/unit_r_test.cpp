@@ -238,12 +238,12 @@ TEST_F(FormRTest, HelpTopic30)
 // picture then equals the cable with one circle at the selected point.
 TEST_F(FormRTest, HighlightFollowsTheSelectedRow)
 {
-    const kuvor::CablePicture& pic = form_->picture();
+    const bridge::CablePicture& pic = form_->picture();
     auto expected_with_circle_at = [&](int px, int py) {
         canvas::Canvas c(521, 113);
-        kuvor::CablePicture p;
+        bridge::CablePicture p;
         kuvor::plot(form_->state(), c, p);
-        kuvor::highlight_circle(c, px, py);
+        bridge::highlight_circle(c, px, py);
         return c.image().copy();
     };
     EXPECT_TRUE(form_->Image1.canvas().image() == expected_with_circle_at(pic.point_px[1], pic.point_py[1]));
