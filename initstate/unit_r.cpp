@@ -156,9 +156,9 @@ void TFormR::toggle_highlight()
         return;
     const int r = highlighted_.row;
     if (highlighted_.clamp)
-        kuvor::highlight_circle(Image1.canvas(), picture_.clamp_px[r], picture_.clamp_py[r]);
+        bridge::highlight_circle(Image1.canvas(), picture_.clamp_px[r], picture_.clamp_py[r]);
     else
-        kuvor::highlight_circle(Image1.canvas(), picture_.point_px[r], picture_.point_py[r]);
+        bridge::highlight_circle(Image1.canvas(), picture_.point_px[r], picture_.point_py[r]);
 }
 
 void TFormR::move_highlight(Highlight to)

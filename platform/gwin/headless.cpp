@@ -75,10 +75,11 @@ void HeadlessHost::text_drawn(int x, int y, int rotation, std::string_view gbk)
 
 void HeadlessHost::text_written(std::string_view gbk) { record_.text_written(gbk); }
 
-void HeadlessHost::finish(int exit_code)
+int HeadlessHost::finish(int exit_code)
 {
-    record_.end(exit_code);
+    exit_code = record_.end(exit_code);
     script_.check_used_up();
+    return exit_code;
 }
 
 } // namespace gwin

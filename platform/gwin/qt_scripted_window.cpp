@@ -1,6 +1,7 @@
 #include "qt_scripted_window.h"
 
 #include <cstdio>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -105,6 +106,10 @@ public:
     {
         QObject::connect(&timer_, &QTimer::timeout, [this] { step(); });
     }
+
+    // The run's exit code, once it has ended: the program's, or a failure when its last picture could not
+    // be saved.
+    std::optional<int> exit_code() const { return exit_code_; }
 
     void start()
     {
@@ -220,7 +225,7 @@ private:
         timer_.stop();
         if (!failed_) // actions left after a failure are not a fault of the script
             script_.check_used_up();
-        record_.end(run_.exit_code());
+        exit_code_ = record_.end(run_.exit_code());
         run_.widget()->close(); // the run's end: the application quits
     }
 
@@ -239,6 +244,7 @@ private:
     QElapsedTimer clock_;
     bool shown_ = false;
     bool failed_ = false;
+    std::optional<int> exit_code_;
 };
 
 } // namespace
@@ -254,7 +260,7 @@ int run_scripted_in_window(int argc, char** argv, const ProgramTexts& texts, std
     run.start();
     driver.start();
     app.exec();
-    return run.exit_code();
+    return driver.exit_code().value_or(run.exit_code());
 }
 
 } // namespace gwin

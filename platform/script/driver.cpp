@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QImage>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <unistd.h>
 
+#include "platform/canvas/canvas.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/file_lists.h"
@@ -287,8 +289,11 @@ private:
         } else if (a.verb == "snap") {
             QWidget* w = c ? c->widget() : f->window();
             const fs::path path = record_.picture_path(a.text);
-            if (!w->grab().save(QString::fromStdString(path.string()), "PNG"))
-                fail("cannot write " + path.string(), &a);
+            try {
+                canvas::write_png(w->grab().toImage(), path.string());
+            } catch (const kuvo::RunError& e) {
+                fail("cannot write " + path.string() + ": " + e.what(), &a);
+            }
         } else if (a.verb == "close") {
             f->window()->close();
         } else if (a.verb == "click") {

@@ -268,9 +268,28 @@ std::string replaced(std::string s, const std::string& from, const std::string& 
     return s;
 }
 
+// Rewrites dir/demo.kuv with values that the structure forms show with fewer digits than the file
+// holds, beside the demo's own 2.06E+11 and 3.45E+10: two that show as a text beyond the largest
+// double ("1.8E+308" for 1.75E+308, "1.80E+308" for 1.797693E+308) and three whose last digit is
+// rounded away. Gives the file's text.
+std::string with_values_shown_short(const fs::path& dir)
+{
+    std::string kuv = text::read_file(dir / "demo.kuv");
+    kuv = replaced(kuv, "0.30    2.060000E+0011", "0.30    2.055500E+0011");                 // ECS "2.06E+11"
+    kuv = replaced(kuv, "3.795000E-0001  2.000000E+0011", "3.795000E-0001  1.797693E+0308"); // EC[3]
+    kuv = replaced(kuv, "2.000000E-0001  3.000000E+0010", "2.000000E-0001  1.750000E+0308", true); // EPI
+    kuv = replaced(kuv, "2.210000E+0000  7.850000E+0001  3.000000E-0001  2.060000E+0011",
+                   "2.210000E+0000  7.850000E+0001  3.000000E-0001  1.750000E+0308");          // EMB[2]
+    kuv = replaced(kuv, "1.200000E-0001  2.060000E+0011", "1.200000E-0001  2.055000E+0011");   // EBB[2] "2.06E+11"
+    kuv = replaced(kuv, "4.800000E-0003  1.950000E+0011", "4.800000E-0003  1.950500E+0011");   // ES[1] "1.951E+11"
+    text::write_file_safely(dir / "demo.kuv", kuv);
+    return kuv;
+}
+
 TEST(KuvoScript, OneValueChangedInEachStructureFormIsSavedAndNothingElse)
 {
     const fs::path dir = fresh_dir("structure");
+    const std::string demo = with_values_shown_short(dir);
     const KuvoRun run = run_kuvo(dir, R"(key TForm1 Enter
 select TForm2.FileListBox1 demo.kuv
 key TForm2.FileListBox1 Enter
@@ -306,7 +325,6 @@ input changed
 click TForm2.Button3
 )");
     EXPECT_EQ(run.exit_code, 0);
-    const std::string demo = text::read_file(dir / "demo.kuv");
     std::string expected = demo;
     expected = replaced(expected, " 3.600000E+0000  8.500000E+0000", " 3.650000E+0000  8.500000E+0000"); // HCS
     expected = replaced(expected, " 7.850000E+0001  3.526000E-0001", " 7.860000E+0001  3.526000E-0001"); // GC[1]
@@ -314,11 +332,6 @@ click TForm2.Button3
     expected = replaced(expected, " 3.000000E+0000  1.250000E+0000", " 3.200000E+0000  1.250000E+0000"); // HMB[1]
     expected = replaced(expected, " 4.500000E+0000  4.500000E-0002", " 4.600000E+0000  4.500000E-0002"); // HBB[1]
     expected = replaced(expected, "     2  7.850000E+0001  4.800000E-0003", "     3  7.850000E+0001  4.800000E-0003"); // SS[1]
-    // A form reads back the text it shows: the section and segment moduli shown with two digits
-    // come back rounded to them (3.45E+10 as 3.5E+10, 2.06E+11 as 2.1E+11).
-    expected = replaced(expected, "3.450000E+0010", "3.500000E+0010", true);
-    expected = replaced(expected, "3.250000E+0010", "3.300000E+0010", true);
-    expected = replaced(expected, "2.060000E+0011  1.200000E-0005", "2.100000E+0011  1.200000E-0005", true);
     EXPECT_EQ(text::read_file(dir / "changed.kuv"), expected);
     EXPECT_EQ(text::read_file(dir / "demo.kuv"), demo);
     for (const char* png : {"saddle.png", "cable.png", "towers.png", "girder.png", "supports.png", "hangers.png"})
