@@ -1,7 +1,8 @@
 #pragma once
 // The structure part of the project file (.kuv): everything from the title line up to the girder
-// support bars, in the file's order and forms. One reader and one writer, side by side; the front
-// end's project file and kuvor both go through them.
+// support bars, in the file's order and forms. The items are described once (structure_file.cpp), and
+// the reader and the writer both run through that description; the front end's project file and
+// kuvor both go through them.
 //
 // Reading: a number that is not a number raises "Invalid numeric input", a count beyond its table
 // "Range check error"; the structure keeps what was read so far. At the end of the data a number

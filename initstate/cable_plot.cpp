@@ -1,8 +1,8 @@
-#include "cable_plot.h"
+#include "initstate/cable_plot.h"
 
 namespace kuvor {
 
-void plot(const InitialState& s, canvas::Canvas& c, CablePicture& pic)
+void plot(const InitialState& s, canvas::Canvas& c, bridge::CablePicture& pic)
 {
     bridge::CableShape cable;
     cable.XC = s.XC;

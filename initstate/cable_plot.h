@@ -1,17 +1,14 @@
 #pragma once
-// kuvor's picture of the main cable of the initial state: the bridge library's cable sketch through
+// kuvor's picture of the main cable of the initial state: the cable sketch of bridge/sketch through
 // the state's control points, with the clamps of hangers 1..NGS(5) recorded for the grid's marks.
-#include "bridge/cable_sketch.h"
-#include "initial_state.h"
+#include "bridge/sketch/cable_sketch.h"
+#include "initstate/initial_state.h"
 #include "platform/canvas/canvas.h"
 
 namespace kuvor {
 
-using bridge::CablePicture;
-using bridge::highlight_circle;
-using bridge::kClamps;
-
-// Draws the sketch of the state into the canvas and records its pixels in pic (see plot_cable).
-void plot(const InitialState& s, canvas::Canvas& c, CablePicture& pic);
+// Draws the sketch of the state into the canvas and records its pixels in pic (see plot_cable); the
+// form marks a point with bridge::highlight_circle.
+void plot(const InitialState& s, canvas::Canvas& c, bridge::CablePicture& pic);
 
 } // namespace kuvor

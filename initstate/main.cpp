@@ -2,11 +2,9 @@
 #include "initstate/unit_r.h"
 #include "platform/forms/application.h"
 #include "platform/script/script.h"
-#include "platform/text/files.h"
 
 int main(int argc, char** argv)
 {
-    text::report_file_size_limit_as_error();
     script::prepare();
     forms::Application app(argc, argv);
     script::attach(app);

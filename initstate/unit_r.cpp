@@ -11,6 +11,7 @@
 #include "platform/base/errors.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/form_layout.h"
 #include "platform/forms/input_check.h"
 #include "platform/forms/save_road.h"
 #include "platform/text/encoding.h"
@@ -30,9 +31,7 @@ TFormR::TFormR() : Form("TFormR"), state_(std::make_unique<kuvor::InitialState>(
 {
     set_size(791, 559);
     set_help_context(kHelpTopic);
-    Panel1.set_bounds(0, 0, 791, 49);
-    Label1.set_bounds(0, 0, 791, 49);
-    Label1.set_centred(true);
+    forms::title_band(Panel1, Label1, 791, 49, std::nullopt); // the title in the form's own font
     Label5.set_bounds(16, 64, 700, 20);
     Label6.set_bounds(16, 88, 185, 20);
     StringGrid2.set_bounds(16, 112, 185, 401);
@@ -49,7 +48,7 @@ TFormR::TFormR() : Form("TFormR"), state_(std::make_unique<kuvor::InitialState>(
     Button1.set_bounds(248, 476, 89, 33);
     Button2.set_bounds(384, 475, 75, 33);
 
-    // Three columns (or two) of width 72 (80), one fixed heading row and label column, edited in place.
+    // One fixed heading row and label column, edited in place.
     StringGrid1.set_col_count(3);
     StringGrid1.set_row_count(7);
     StringGrid2.set_col_count(2);
@@ -58,9 +57,10 @@ TFormR::TFormR() : Form("TFormR"), state_(std::make_unique<kuvor::InitialState>(
         g->set_fixed_rows(1);
         g->set_fixed_cols(1);
         g->set_editing(true);
-        for (int c = 0; c < g->col_count(); ++c)
-            g->set_col_width(c, g == &StringGrid2 ? 80 : 72);
     }
+    forms::set_col_widths(StringGrid1, {72, 72, 72});
+    forms::set_col_widths(StringGrid2, {80, 80});
+    forms::set_col_widths(StringGrid3, {72, 72, 72});
 
     set_tab_order({&Edit1, &StringGrid1, &StringGrid2, &StringGrid3, &Edit2, &Button1, &Button2});
 
@@ -89,6 +89,8 @@ TFormR::TFormR() : Form("TFormR"), state_(std::make_unique<kuvor::InitialState>(
     StringGrid2.OnSelectCell = [this](int c, int r, bool& can) { StringGrid2SelectCell(c, r, can); };
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
+    // After a key was typed the frame does not throw the change away: it goes the way of Button1.
+    forms::leave_on_frame_close(*this, [this] { return data_changed_; }, [this] { Button1Click(); });
 }
 
 int TFormR::hanger_count() const { return state_->NGS[kuvor::kHangerGroup]; }
@@ -154,9 +156,9 @@ void TFormR::toggle_highlight()
         return;
     const int r = highlighted_.row;
     if (highlighted_.clamp)
-        kuvor::highlight_circle(Image1.canvas(), picture_.clamp_px[r], picture_.clamp_py[r]);
+        bridge::highlight_circle(Image1.canvas(), picture_.clamp_px[r], picture_.clamp_py[r]);
     else
-        kuvor::highlight_circle(Image1.canvas(), picture_.point_px[r], picture_.point_py[r]);
+        bridge::highlight_circle(Image1.canvas(), picture_.point_px[r], picture_.point_py[r]);
 }
 
 void TFormR::move_highlight(Highlight to)

@@ -57,7 +57,7 @@ public:
     bool data_changed() const { return data_changed_; }
     // False after a start-up reading that failed: its error was shown and the program is to end.
     bool started() const { return started_; }
-    const kuvor::CablePicture& picture() const { return picture_; }
+    const bridge::CablePicture& picture() const { return picture_; }
 
     // The point the highlight circle marks: a control point (row of StringGrid1) or a hanger clamp
     // (row of StringGrid2).
@@ -87,7 +87,7 @@ private:
     // girder_y_ (rows 1..) first, since its curve adjustment needs the whole grid.
     forms::FieldTable fields_;
     std::vector<double> girder_x_, girder_y_;
-    kuvor::CablePicture picture_;
+    bridge::CablePicture picture_;
 };
 
 extern TFormR* FormR;

@@ -1,6 +1,6 @@
 #include "frontend/forms/structure_form.h"
 
-#include "frontend/forms/form_layout.h"
+#include "platform/forms/form_layout.h"
 
 #include "frontend/forms/unit4_structure_menu.h"
 
@@ -13,7 +13,7 @@ void edit_grid(forms::StringGrid& grid, int rows, std::initializer_list<int> wid
     grid.set_fixed_rows(1);
     grid.set_fixed_cols(fixed_cols);
     grid.set_editing(true);
-    form_layout::set_col_widths(grid, widths);
+    forms::set_col_widths(grid, widths);
 }
 
 void set_headings(forms::StringGrid& grid, std::initializer_list<const char*> texts)

@@ -1,7 +1,8 @@
 #pragma once
-// What the six structure forms share beyond the form kit and the form layout pieces (form_layout.h):
-// their in-place editing grids with headings, and their return buttons, which close the form (and with
-// "退回主控框" the structure menu too) once the form's check has passed.
+// What the six structure forms share beyond the form kit and its layout pieces
+// (platform/forms/form_layout.h): their in-place editing grids with headings, and their return
+// buttons, which close the form (and with "退回主控框" the structure menu too) once the form's check
+// has passed.
 #include <initializer_list>
 #include <string>
 

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
-#include "frontend/forms/form_layout.h"
 #include "frontend/forms/structure_form.h"
 #include "frontend/model/project.h"
+#include "platform/forms/form_layout.h"
 #include "platform/forms/input_check.h"
 #include "platform/text/numbers.h"
 
 TForm10* Form10 = nullptr;
 
 namespace {
+
+// A bar's horizontal position shows fifteen digits.
+constexpr forms::Format kPositionFormat = forms::Format::general(15);
 
 // The vertical bars come first: 2 for a single span, 4 for three continuous spans, 6 for three
 // simply supported spans; another structure code has none.
@@ -38,7 +41,7 @@ TForm10::TForm10() : Form("TForm10")
 {
     set_size(378, 517);
     set_help_context(10);
-    form_layout::title_band(Panel1, Label1, 378);
+    forms::title_band(Panel1, Label1, 378);
     Label2.set_bounds(24, 60, 88, 21);
     Edit1.set_bounds(112, 56, 73, 24);
     StringGrid1.set_bounds(24, 88, 321, 153);
@@ -63,7 +66,7 @@ TForm10::TForm10() : Form("TForm10")
     // Counts beyond the tables (from a hand-edited file) show the tables' rows.
     bars_.rows(StringGrid1,
               {{2, [](int i) { return &model::project().IBB[i]; }},
-               {3, [](int i) { return &model::project().XBB[i]; }, forms::Format::general(15)}},
+               {3, [](int i) { return &model::project().XBB[i]; }, kPositionFormat}},
               [] { return std::clamp(model::project().NBB, 0, bridge::kBars); });
     types_.rows(StringGrid2,
               {{1, [](int k) { return &model::project().HBB[k]; }, forms::Format::general(8)},
@@ -125,7 +128,7 @@ bool TForm10::check_form10()
         if (!type)
             return true;
         p.IBB[i] = *type;
-        std::optional<double> x = forms::read_real(StringGrid1, 3, i);
+        std::optional<double> x = forms::read_real(StringGrid1, 3, i, p.XBB[i], kPositionFormat);
         if (!x)
             return true;
         p.XBB[i] = *x;

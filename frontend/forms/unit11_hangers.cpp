@@ -1,8 +1,8 @@
 #include "frontend/forms/unit11_hangers.h"
 
-#include "frontend/forms/form_layout.h"
 #include "frontend/forms/structure_form.h"
 #include "frontend/model/project.h"
+#include "platform/forms/form_layout.h"
 #include "platform/forms/input_check.h"
 
 TForm11* Form11 = nullptr;
@@ -11,6 +11,10 @@ namespace {
 
 constexpr int kVertical = 1; // hanger set 1: the vertical hangers
 constexpr int kInclined = 2; // hanger set 2: the inclined hangers
+
+// Columns 1..3 (stage, unit weight, area) show twelve digits, the modulus and the expansion
+// coefficient four in the exponent form.
+forms::Format column_format(int col) { return col <= 3 ? forms::Format::general(12) : forms::Format::exponent(4, 2); }
 
 // Hanger set s's five values in the grid's column order.
 forms::FieldRef set_field(int set, int col)
@@ -31,7 +35,7 @@ TForm11::TForm11() : Form("TForm11")
 {
     set_size(586, 437);
     set_help_context(11);
-    form_layout::title_band(Panel1, Label1, 586);
+    forms::title_band(Panel1, Label1, 586);
     // The frame is only a frame: the radio buttons stand on the form over it.
     RadioGroup1.set_bounds(32, 72, 513, 61);
     RadioButton1.set_bounds(88, 100, 120, 21);
@@ -59,8 +63,7 @@ TForm11::TForm11() : Form("TForm11")
 
     std::vector<forms::FieldTable::Column> columns;
     for (int c = 1; c <= 5; ++c)
-        columns.push_back({c, [this, c](int r) { return set_field(set_of_row(r), c); },
-                           c <= 3 ? forms::Format::general(12) : forms::Format::exponent(4, 2)});
+        columns.push_back({c, [this, c](int r) { return set_field(set_of_row(r), c); }, column_format(c)});
     sets_.rows(StringGrid1, columns);
 }
 
@@ -122,7 +125,7 @@ bool TForm11::store_row(int r, bool stop)
 {
     bool all = true;
     for (int c = 1; c <= 5 && (all || !stop); ++c)
-        all = forms::store_text(set_field(set_of_row(r), c), StringGrid1.cell(c, r)) && all;
+        all = forms::store_text(set_field(set_of_row(r), c), StringGrid1.cell(c, r), column_format(c)) && all;
     return all;
 }
 

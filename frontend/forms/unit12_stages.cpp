@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "frontend/forms/form_layout.h"
 #include "frontend/forms/unit14_live_load.h"
 #include "frontend/forms/unit16_conc_list.h"
 #include "frontend/forms/unit17_forced_list.h"
@@ -14,6 +13,7 @@
 #include "frontend/model/project.h"
 #include "frontend/model/stages.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/form_layout.h"
 #include "platform/forms/input_check.h"
 
 TForm12* Form12 = nullptr;
@@ -30,14 +30,14 @@ TForm12::TForm12() : Form("TForm12")
 {
     set_size(780, 560);
     set_help_context(12);
-    form_layout::title_band(Panel1, Label1, 780, 45);
+    forms::title_band(Panel1, Label1, 780, 45);
     Label2.set_bounds(40, 66, 110, 22);
     Edit1.set_bounds(150, 62, 90, 26);
     Label3.set_bounds(300, 66, 140, 22);
     Edit2.set_bounds(440, 62, 90, 26);
     Label4.set_bounds(40, 104, 100, 22);
     StringGrid1.set_bounds(40, 128, 700, 340);
-    form_layout::set_col_widths(StringGrid1, {70, 80, 80, 80, 80, 150, 156});
+    forms::set_col_widths(StringGrid1, {70, 80, 80, 80, 80, 150, 156});
     StringGrid1.set_fixed_cols(0);
     StringGrid1.set_editing(true);
     // Only the descriptions are read back: the other columns show the model and take no typing.

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "frontend/forms/form_layout.h"
 #include "frontend/forms/unit12_stages.h"
 #include "frontend/forms/unit15_influence_editor.h"
 #include "frontend/model/marks.h"
 #include "frontend/model/project.h"
+#include "platform/forms/form_layout.h"
 #include "platform/forms/input_check.h"
 
 TForm14* Form14 = nullptr;
@@ -17,6 +17,8 @@ namespace {
 
 // A flag's group of values counts as given when the sum of their magnitudes exceeds this.
 constexpr double kGiven = 0.0001;
+// The value boxes show their reals with nine digits.
+constexpr forms::Format kValueFormat = forms::Format::general(9);
 
 std::string code_text(int code, std::initializer_list<const char*> texts)
 {
@@ -71,13 +73,13 @@ TForm14::TForm14() : Form("TForm14")
 {
     set_size(780, 560);
     set_help_context(14);
-    form_layout::title_band(Panel1, Label1, 780, 40);
+    forms::title_band(Panel1, Label1, 780, 40);
     Panel2.set_bounds(100, 48, 581, 109);
     Image1.set_bounds(2, 2, 577, 105);
     Label2.set_bounds(40, 176, 100, 22);
     Edit1.set_bounds(140, 172, 80, 26);
     StringGrid1.set_bounds(40, 208, 384, 270);
-    form_layout::set_col_widths(StringGrid1, {60, 90, 130, 100});
+    forms::set_col_widths(StringGrid1, {60, 90, 130, 100});
     StringGrid1.set_fixed_cols(0);
     forms::Label* labels[] = {&Label3, &Label4, &Label5, &Label6, &Label7, &Label8};
     for (int i = 0; i < 6; ++i) {
@@ -89,7 +91,7 @@ TForm14::TForm14() : Form("TForm14")
     Button1.set_bounds(540, 500, 140, 36);
     fields_.box(Edit1, [] { return &model::project().live.XX; });
     for (const ValueBox& v : value_boxes())
-        fields_.box(this->*v.box, [&v] { return &(model::project().live.*v.value); }, forms::Format::general(9));
+        fields_.box(this->*v.box, [&v] { return &(model::project().live.*v.value); }, kValueFormat);
     FormCreate();
 
     OnActivate = [this] { FormActivate(); };
@@ -158,7 +160,7 @@ void TForm14::Edit1Exit()
 void TForm14::value_exit(const ValueBox& v)
 {
     LiveLoad& l = model::project().live;
-    const std::optional<double> value = forms::read_real(this->*v.box);
+    const std::optional<double> value = forms::read_real(this->*v.box, l.*v.value, kValueFormat);
     if (!value)
         return;
     l.*v.value = *value;

@@ -2,7 +2,7 @@
 
 #include "frontend/forms/unit1_splash.h"
 #include "frontend/forms/unit3_main_control.h"
-#include "bridge/elevation.h"
+#include "bridge/sketch/elevation_drawing.h"
 #include "frontend/model/project.h"
 #include "frontend/model/project_file.h"
 #include "platform/base/errors.h"

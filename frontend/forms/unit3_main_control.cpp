@@ -59,6 +59,14 @@ TForm3::TForm3() : Form("TForm3")
     Button9.OnClick = [this] { Button9Click(); };
     Button10.OnClick = [this] { Button10Click(); };
     Button11.OnClick = [this] { Button11Click(); };
+    // A change not yet saved is not lost by the frame: it goes the way of "退回文件检索".
+    forms::leave_on_frame_close(
+        *this,
+        [this] {
+            const int type = checked_type();
+            return model::state().data_changed || (type != 0 && type != model::project().NSPAN);
+        },
+        [this] { Button10Click(); });
 }
 
 void TForm3::FormActivate() { init_form3(); }
@@ -75,17 +83,24 @@ void TForm3::init_form3()
         RadioButton3.set_checked(true);
 }
 
+int TForm3::checked_type() const
+{
+    if (RadioButton1.checked())
+        return 1;
+    if (RadioButton2.checked())
+        return 3;
+    if (RadioButton3.checked())
+        return -3;
+    return 0;
+}
+
 void TForm3::check_form3()
 {
     model::Project& p = model::project();
     model::CrossFormState& state = model::state();
     fields_.read(); // texts always read
-    if (RadioButton1.checked())
-        last_type_ = 1;
-    else if (RadioButton2.checked())
-        last_type_ = 3;
-    else if (RadioButton3.checked())
-        last_type_ = -3;
+    if (const int type = checked_type())
+        last_type_ = type;
     if (!state.data_changed && last_type_ != p.NSPAN)
         state.data_changed = true;
     p.NSPAN = last_type_;
@@ -122,10 +137,16 @@ bool TForm3::write_handoff()
     return true;
 }
 
+void TForm3::start(const std::string& command, int show_state)
+{
+    if (const launch::Failure failure = launch::start(command, show_state))
+        forms::message_dlg(*failure, forms::Icon::Warning, forms::Ok);
+}
+
 void TForm3::start_on_project(const char* program, int show_state)
 {
     if (write_handoff())
-        launch::start(program, show_state);
+        start(program, show_state);
 }
 
 void TForm3::Button1Click()
@@ -154,7 +175,7 @@ void TForm3::Button4Click() { start_on_project("kuvop.exe", launch::kMaximized);
 void TForm3::Button7Click() { start_on_project("kuvoh.exe", launch::kMaximized); }
 void TForm3::Button8Click() { start_on_project("KUVOR.exe", launch::kNormal); }
 
-void TForm3::Button5Click() { launch::start("write kuvow.out", launch::kMaximized); }
+void TForm3::Button5Click() { start("write kuvow.out", launch::kMaximized); }
 
 void TForm3::Button9Click() { open_help(); }
 

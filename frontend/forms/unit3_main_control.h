@@ -1,7 +1,10 @@
 #pragma once
 // The main control form `TForm3`: the project's title, organisation, user and structure type; the
-// structure menu and the stage table; saving when the engineer leaves (befor_save); and the start of
-// the static analysis, the result programs and the initial-state program through the hand-off file.
+// structure menu and the stage table; saving when the engineer leaves (befor_save), by a button or,
+// after a change, by the window frame; and the start of the static analysis, the result programs and
+// the initial-state program through the hand-off file.
+#include <string>
+
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/edit.h"
@@ -57,9 +60,14 @@ public:
     void Button11Click();
 
 private:
+    // The structure type of the checked radio button (1, 3 or -3), 0 when none is checked.
+    int checked_type() const;
     // Writes the open project file's name into the hand-off file; false, after a warning, when the name
     // cannot be written there.
     bool write_handoff();
+    // Starts a command; a start that fails is told in a warning naming the program and where it was
+    // looked for.
+    void start(const std::string& command, int show_state);
     // Starts a program on the open project through the hand-off file.
     void start_on_project(const char* program, int show_state);
     // The three text boxes and the project's texts they show.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "frontend/forms/form_layout.h"
 #include "frontend/forms/structure_form.h"
 #include "frontend/model/project.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/form_layout.h"
 #include "platform/forms/input_check.h"
 #include "platform/text/numbers.h"
 
@@ -24,7 +24,7 @@ TForm5::TForm5() : Form("TForm5")
 {
     set_size(773, 538);
     set_help_context(5);
-    form_layout::title_band(Panel1, Label1, 773);
+    forms::title_band(Panel1, Label1, 773);
 
     // The six properties in a column on the left, their labels before them.
     forms::Label* labels[] = {&Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
@@ -169,7 +169,7 @@ bool TForm5::read_count(forms::Edit& box, int& count)
     return true;
 }
 
-// Each value is stored as it is read, rounded to the digits shown; a failure keeps what came before.
+// Each value is stored as it is read (an untouched one keeps its value); a failure keeps what came before.
 // The stage rows read are the grid's, which the count boxes keep within the table.
 int TForm5::check_form5()
 {

@@ -1,8 +1,8 @@
 #include "frontend/forms/unit7_cable.h"
 
-#include "frontend/forms/form_layout.h"
 #include "frontend/forms/structure_form.h"
 #include "frontend/model/project.h"
+#include "platform/forms/form_layout.h"
 #include "platform/forms/input_check.h"
 #include "platform/text/numbers.h"
 
@@ -27,7 +27,7 @@ TForm7::TForm7() : Form("TForm7")
 {
     set_size(770, 535);
     set_help_context(7);
-    form_layout::title_band(Panel1, Label1, 770);
+    forms::title_band(Panel1, Label1, 770);
     Label2.set_bounds(16, 60, 120, 21);
     Edit1.set_bounds(140, 56, 130, 24);
     Label3.set_bounds(16, 100, 200, 21);
@@ -147,7 +147,7 @@ bool TForm7::read_spans()
     return true;
 }
 
-// Each value is stored as it is read, rounded to the digits shown; a failure keeps what came before.
+// Each value is stored as it is read (an untouched one keeps its value); a failure keeps what came before.
 int TForm7::check_form7()
 {
     if (!model::state().data_changed)

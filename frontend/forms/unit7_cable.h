@@ -2,7 +2,7 @@
 // The main cable form `TForm7`: the mid-span elevation of the main span, the six cable control
 // points, the three cable property sets and the element count and type of each of the five cable
 // spans, with a sketch of the cable that marks the control point of the selected row.
-#include "bridge/cable_sketch.h"
+#include "bridge/sketch/cable_sketch.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/edit.h"

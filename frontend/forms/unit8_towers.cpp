@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "frontend/forms/form_layout.h"
 #include "frontend/forms/structure_form.h"
 #include "frontend/model/project.h"
+#include "platform/forms/form_layout.h"
 #include "platform/forms/input_check.h"
 #include "platform/text/numbers.h"
 
@@ -45,7 +45,7 @@ TForm8::TForm8() : Form("TForm8")
 {
     set_size(732, 536);
     set_help_context(8);
-    form_layout::title_band(Panel1, Label1, 732);
+    forms::title_band(Panel1, Label1, 732);
     RadioGroup1.set_bounds(16, 52, 370, 56);
     forms::RadioButton* radios[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4};
     for (int i = 0; i < 4; ++i)
@@ -168,8 +168,9 @@ void TForm8::Edit2Exit()
 // An empty centre box is not a number.
 void TForm8::Edit3Exit()
 {
-    if (std::optional<double> x = forms::read_real(Edit3))
-        model::project().XTP[shown_tower()] = *x;
+    double& xtp = model::project().XTP[shown_tower()];
+    if (std::optional<double> x = forms::read_real(Edit3, xtp, forms::Format::general(12)))
+        xtp = *x;
 }
 
 // The section-type count is stored as it is left. New types start as copies of the last type the grid
@@ -229,7 +230,7 @@ int TForm8::check_form8()
         return 1;
     }
     p.MTP = *m;
-    // The section types are stored rounded to the digits shown; the elevations are the model's.
+    // The elevations compared are the model's, stored as the element grid was left.
     return sections_.read() && elevations_in_order() && piles_.read() ? 0 : 1;
 }
 

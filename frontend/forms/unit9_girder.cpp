@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "bridge/elevation.h"
-#include "frontend/forms/form_layout.h"
 #include "frontend/forms/structure_form.h"
 #include "frontend/forms/unit10_supports.h"
 #include "frontend/model/project.h"
 #include "platform/canvas/pixel.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/form_layout.h"
 #include "platform/forms/input_check.h"
 #include "platform/text/numbers.h"
 
@@ -36,7 +36,7 @@ TForm9::TForm9() : Form("TForm9")
 {
     set_size(759, 569);
     set_help_context(9);
-    form_layout::title_band(Panel1, Label1, 759);
+    forms::title_band(Panel1, Label1, 759);
     Label2.set_bounds(16, 60, 120, 21);
     Edit1.set_bounds(140, 56, 120, 24);
     Label3.set_bounds(16, 92, 200, 21);
@@ -184,10 +184,11 @@ bool TForm9::read_point_x()
         forms::beep();
         return true;
     }
-    std::optional<double> x = forms::read_real(StringGrid1, 1, r);
+    double& xb = model::project().XB[r];
+    std::optional<double> x = forms::read_real(StringGrid1, 1, r, xb, forms::Format::general(12));
     if (!x)
         return false;
-    model::project().XB[r] = *x;
+    xb = *x;
     plot9();
     return true;
 }
@@ -204,11 +205,12 @@ void TForm9::StringGrid3SelectCell(int col, int row, bool&)
         forms::beep();
         return;
     }
-    std::optional<double> length = forms::read_real(StringGrid3, 1, row);
+    const SegmentAt at = segment_of_row(row);
+    double& lmb = model::project().LMB(at.segment, at.span);
+    std::optional<double> length = forms::read_real(StringGrid3, 1, row, lmb, forms::Format::general(12));
     if (!length)
         return;
-    const SegmentAt at = segment_of_row(row);
-    model::project().LMB(at.segment, at.span) = *length;
+    lmb = *length;
     cur_segment_ = row;
     plot9();
 }

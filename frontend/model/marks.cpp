@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "bridge/pixel_drawing.h"
+#include "bridge/sketch/pixel_drawing.h"
 
 namespace model {
 

@@ -2,7 +2,7 @@
 // The marks that the load sketches draw over the elevation outline for the marked row of their list:
 // where a load acts and in which sense. Every mark starts and ends with a black pen of width 1 and a
 // solid white brush; a row whose point is not on its member draws nothing.
-#include "bridge/elevation.h"
+#include "bridge/sketch/elevation_drawing.h"
 #include "frontend/model/load_kinds.h"
 
 namespace model {

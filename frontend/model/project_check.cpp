@@ -5,6 +5,7 @@
 #include "bridge/structure_file.h"
 
 #include "platform/base/errors.h"
+#include "platform/text/encoding.h"
 #include "frontend/model/load_kinds.h"
 #include "project_file.h"
 
@@ -40,6 +41,14 @@ void check_rows(const LoadKindInfo<RowTable>& k, const Project& p, int stage)
 }
 
 bool has_line_break(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
+
+// A text goes into the file as GBK (or as the bytes it was read from, while it is unchanged). A
+// character GBK lacks would come back as "?" while the screen goes on showing it: refused instead.
+void check_gbk(const std::string& field, const std::string& text, const std::string& read_bytes)
+{
+    if (text::gbk_to_utf8(bridge::file_bytes(text, read_bytes)) != text)
+        refuse(field + "含有 GBK 以外的字符");
+}
 
 // An I6 field written right after another I6 field must keep a blank in front, or the two run
 // together ("     1123456") and read back as one number: at most five columns of its own. `where`
@@ -109,11 +118,15 @@ void check_project_writable(const Project& p)
 {
     if (has_line_break(p.title) || has_line_break(p.user_org) || has_line_break(p.user_name))
         refuse("标题、使用单位或用户姓名含有换行");
+    check_gbk("标题", p.title, p.read_bytes.title);
+    check_gbk("使用单位", p.user_org, p.read_bytes.user_org);
+    check_gbk("用户姓名", p.user_name, p.read_bytes.user_name);
     if (p.NSTAGE > kStages - 1)
         refuse("静载计算阶段总数 " + std::to_string(p.NSTAGE) + " 超过 " + std::to_string(kStages - 1));
     for (int s = 1; s <= p.NSTAGE; ++s) {
         if (has_line_break(p.stage_name[s]))
             refuse("阶段 " + std::to_string(s) + " 的文字说明含有换行");
+        check_gbk("阶段 " + std::to_string(s) + " 的文字说明", p.stage_name[s], p.stage_name_bytes[s]);
         for_each_load_kind([&](const auto& k) { check_rows(k, p, s); });
     }
     check_fields_apart(p);

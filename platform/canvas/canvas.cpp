@@ -6,12 +6,17 @@
 #include <optional>
 #include <numbers>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+
+#include "platform/base/errors.h"
+#include "platform/text/files.h"
 
 #include "fonts.h"
 #include "raster.h"
@@ -434,9 +439,16 @@ void Canvas::stop_recording() { d_->recording = false; }
 const std::vector<Primitive>& Canvas::recorded() const { return d_->recorded; }
 void Canvas::clear_recorded() { d_->recorded.clear(); }
 
-bool Canvas::save_png(const std::string& path) const
+void Canvas::save_png(const std::string& path) const { write_png(d_->image, path); }
+
+void write_png(const QImage& image, const std::string& path)
 {
-    return d_->image.save(QString::fromStdString(path), "PNG");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw kuvo::RunError("cannot encode " + path + " as PNG");
+    text::write_file_safely(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 const QImage& Canvas::image() const { return d_->image; }

@@ -167,7 +167,9 @@ public:
     const std::vector<Primitive>& recorded() const;
     void clear_recorded();
 
-    bool save_png(const std::string& path) const;
+    // The picture as a PNG file, written through text::write_file_safely: a failed write raises its
+    // error and leaves no part of a picture and no temporary file behind.
+    void save_png(const std::string& path) const;
     // The picture as a QImage (Format_RGB32), for a widget that shows it.
     const QImage& image() const;
 
@@ -180,5 +182,8 @@ private:
     void record(Primitive p);
     void changed();
 };
+
+// Any image as a PNG file, written as save_png writes the picture.
+void write_png(const QImage& image, const std::string& path);
 
 } // namespace canvas

@@ -14,6 +14,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keys.h"
+#include "platform/text/files.h"
 
 namespace forms {
 
@@ -103,6 +104,7 @@ Application::Application(int& argc, char** argv)
 {
     if (the_application)
         throw std::logic_error("one application at a time");
+    text::report_file_size_limit_as_error();
     if (!QApplication::instance())
         qt_ = std::make_unique<QApplication>(argc, argv);
     watch_ = std::make_unique<FocusWatch>();

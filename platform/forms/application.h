@@ -22,7 +22,8 @@ class FocusWatch;
 class Application {
 public:
     // Makes the Qt application when there is none yet (tests make one Qt application per process
-    // and one Application per test).
+    // and one Application per test). A write beyond the file-size limit fails as an I/O error from
+    // then on (text::report_file_size_limit_as_error).
     Application(int& argc, char** argv);
     Application();
     ~Application();

@@ -171,7 +171,20 @@ void Form::close()
     }
 }
 
-void Form::frame_closed() { close(); }
+void Form::frame_closed()
+{
+    if (OnCloseQuery) {
+        bool can_close = false;
+        Application::guarded([&] {
+            bool asked = true;
+            OnCloseQuery(asked);
+            can_close = asked;
+        });
+        if (!can_close)
+            return;
+    }
+    close();
+}
 
 void Form::show()
 {

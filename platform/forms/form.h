@@ -66,6 +66,9 @@ public:
     std::function<void()> OnActivate;
     // Runs as a modal showing ends, with the result it ends with (Cancel when closed by the frame).
     std::function<void(ModalResult result)> OnClose;
+    // Asked when the window frame closes the form: clearing `can_close` keeps the form open (a
+    // handler that fails keeps it open too). Unset, the frame closes the form as close() does.
+    std::function<void(bool& can_close)> OnCloseQuery;
     // A click on the form itself (not on a control that takes clicks).
     std::function<void()> OnClick;
     // A key pressed while the form itself, not one of its controls, has the keyboard.

@@ -1,6 +1,7 @@
 #include "platform/forms/save_road.h"
 
 #include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
 #include "platform/text/files.h"
 
 namespace forms {
@@ -32,6 +33,16 @@ bool save_as(const SaveAs& how, const std::function<void(const std::filesystem::
         return false;
     write(found.path);
     return true;
+}
+
+void leave_on_frame_close(Form& form, std::function<bool()> changed, std::function<void()> leave)
+{
+    form.OnCloseQuery = [changed = std::move(changed), leave = std::move(leave)](bool& can_close) {
+        if (!changed())
+            return;
+        can_close = false;
+        leave();
+    };
 }
 
 } // namespace forms

@@ -22,6 +22,8 @@
 
 namespace forms {
 
+class Form;
+
 // " 是 否 存 贮 ?" with Yes and No: false only for No (a box closed by its frame goes on to the name).
 bool ask_to_save();
 
@@ -34,5 +36,10 @@ struct SaveAs {
 
 // The name query, its checks and the overwrite question, then `write`; true when it was written.
 bool save_as(const SaveAs& how, const std::function<void(const std::filesystem::path& file)>& write);
+
+// Closing `form` by its window frame while `changed` says something is not saved goes the way of the
+// form's exit button, `leave` (the save question, then the save road): `leave` closes the form or keeps
+// it open. With nothing changed the frame closes the form as always, without a question.
+void leave_on_frame_close(Form& form, std::function<bool()> changed, std::function<void()> leave);
 
 } // namespace forms

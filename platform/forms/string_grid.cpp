@@ -115,7 +115,8 @@ protected:
         const QModelIndex current = currentIndex();
         int col = current.column(), row = current.row();
         if (action == MoveNext || action == MovePrevious) {
-            // Tab runs through the cells row by row and wraps at the ends, as the original grid does.
+            // Tab (Shift+Tab backwards) runs through the cells outside the fixed rows and columns, row
+            // by row; past the last cell it goes on at the first, and before the first at the last.
             const int step = action == MoveNext ? 1 : -1;
             const int first_col = grid_.fixed_cols_, first_row = grid_.fixed_rows_;
             if (first_col >= grid_.cols_ || first_row >= grid_.rows_)

@@ -94,14 +94,13 @@ void HeadlessHost::text_drawn(int x, int y, int rotation, std::string_view gbk)
 
 void HeadlessHost::text_written(std::string_view gbk) { record_.text_written(gbk); }
 
-void HeadlessHost::finish(int exit_code)
+int HeadlessHost::finish(int exit_code)
 {
-    // The window stays with the last picture until it is closed.
-    record_.waiting();
-    if (const ScriptAction* a = script_.take_if(Kind::close))
-        record_.log(describe(*a));
-    record_.end(exit_code);
+    // The window stays with the last picture until it is closed: the script's close then comes last.
+    const ScriptAction* close = script_.take_if(Kind::close);
+    exit_code = record_.end(exit_code, close ? describe(*close) : std::string());
     script_.check_used_up();
+    return exit_code;
 }
 
 } // namespace gwin

@@ -35,8 +35,8 @@ public:
     void picture_changed() override { record_.changed(); }
 
     // At the end of the run: saves the last picture, logs the end, and raises ScriptError when actions
-    // are left over.
-    void finish(int exit_code);
+    // are left over. Returns the run's exit code (RunRecord::end).
+    int finish(int exit_code);
     RunRecord& record() { return record_; }
 
 private:

@@ -1,6 +1,7 @@
 #include "qt_scripted_window.h"
 
 #include <cstdio>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -108,6 +109,10 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] { step(); });
     }
 
+    // The run's exit code, once it has ended: the program's, or a failure when its last picture could not
+    // be saved.
+    std::optional<int> exit_code() const { return exit_code_; }
+
     void start()
     {
         clock_.start();
@@ -161,11 +166,16 @@ private:
         if (a.kind != Kind::close && a.kind != Kind::dialog_close)
             return false;
         record_.log(describe(a));
-        request_close(a.kind == Kind::close ? run_.widget() : dialog);
+        send_close(a.kind == Kind::close ? run_.widget() : dialog, a);
+        return true;
+    }
+
+    void send_close(QWidget* window, const ScriptAction& a)
+    {
+        request_close(window);
         closing_ = true;
         close_sent_ = clock_.elapsed();
         close_line_ = script_line(a);
-        return true;
     }
 
     void wait_for_close()
@@ -279,16 +289,12 @@ private:
     void conclude()
     {
         concluded_ = true;
-        record_.waiting();
-        if (const ScriptAction* a = script_.take_if(Kind::close)) {
-            if (run_.closed())
-                record_.log(describe(*a));
-            else
-                close_by(*a);
-        }
+        const ScriptAction* close = script_.take_if(Kind::close);
         if (!failed_) // actions left after a failure are not a fault of the script
             script_.check_used_up();
-        record_.end(run_.exit_code());
+        exit_code_ = record_.end(run_.exit_code(), close ? describe(*close) : std::string());
+        if (close && !run_.closed())
+            send_close(run_.widget(), *close);
     }
 
     [[noreturn]] void fail(const std::string& why)
@@ -310,6 +316,7 @@ private:
     qint64 close_sent_ = 0;
     std::string close_line_;
     bool concluded_ = false;
+    std::optional<int> exit_code_;
 };
 
 } // namespace
@@ -326,7 +333,7 @@ int run_scripted_in_window(int argc, char** argv, const ProgramTexts& texts, std
     driver.start();
     app.exec();
     driver.end();
-    return run.exit_code();
+    return driver.exit_code().value_or(run.exit_code());
 }
 
 } // namespace gwin

@@ -28,8 +28,7 @@ int run_headless(std::vector<ScriptAction> actions, std::optional<std::filesyste
         } catch (const Stopped& s) {
             code = s.exit_code;
         }
-        host.finish(code);
-        return code;
+        return host.finish(code);
     } catch (const ScriptError& e) {
         host.record().log(std::string("script error: ") + e.what());
         std::fprintf(stderr, "script: %s\n", e.what());
@@ -72,6 +71,7 @@ bool has_display()
 
 int run_program(int argc, char** argv, const ProgramTexts& texts, MainRoutine main_routine)
 {
+    text::report_file_size_limit_as_error();
     const char* script = std::getenv("KUVO_SCRIPT");
     if (!script || !*script)
         return run_in_window(argc, argv, texts, std::move(main_routine));

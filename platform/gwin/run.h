@@ -6,7 +6,8 @@
 // Exit codes (window.h names them): the stop's code (EXIT_NORMAL for a normal end); EXIT_FAILED when
 // the routine ends with fail() or with a run-time error (the text in a stop box in the window, on
 // standard error headless); EXIT_SCRIPT_ERROR when the script cannot be carried out (the reason on
-// standard error).
+// standard error). A write beyond the file-size limit fails as an I/O error from the start
+// (text::report_file_size_limit_as_error) instead of ending the program by its signal.
 #include <filesystem>
 #include <functional>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "run_record.h"
 
+#include "platform/base/errors.h"
 #include "platform/gwin/dialog.h"
 #include "platform/gwin/window.h"
 #include "platform/text/encoding.h"
@@ -40,9 +41,12 @@ void RunRecord::waiting()
     dirty_ = false;
     char name[32];
     std::snprintf(name, sizeof name, "picture-%03d.png", ++pictures_);
-    {
+    const std::filesystem::path path = *dir_ / name;
+    try {
         auto lock = window_->lock_picture();
-        window_->picture().save_png((*dir_ / name).string());
+        window_->picture().save_png(path.string());
+    } catch (const kuvo::RunError& e) {
+        throw kuvo::RunError("cannot save " + path.string() + ": " + e.what());
     }
     log(std::string("picture ") + name);
 }
@@ -70,10 +74,19 @@ void RunRecord::text_written(std::string_view gbk) { log("output " + quoted_gbk(
 
 void RunRecord::failed(std::string_view utf8) { log("failed \"" + std::string(utf8) + "\""); }
 
-void RunRecord::end(int exit_code)
+int RunRecord::end(int exit_code, const std::string& closed_after)
 {
-    waiting();
+    try {
+        waiting();
+    } catch (const kuvo::RunError& e) {
+        failed(e.what());
+        std::fprintf(stderr, "%s\n", e.what());
+        exit_code = EXIT_FAILED;
+    }
+    if (!closed_after.empty())
+        log(closed_after);
     log("end " + std::to_string(exit_code));
+    return exit_code;
 }
 
 } // namespace gwin

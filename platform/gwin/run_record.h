@@ -36,7 +36,9 @@ public:
 
     // The picture has changed; the next wait saves it.
     void changed() { dirty_ = true; }
-    // The program waits: the picture is saved when it has changed since the last one saved.
+    // The program waits: the picture is saved when it has changed since the last one saved. A picture
+    // that cannot be saved raises kuvo::RunError naming it (written safely: the file of that name is
+    // left as it was and no temporary file stays).
     void waiting();
 
     void message(const MessageBoxRequest& box);
@@ -45,7 +47,10 @@ public:
     void text_drawn(int x, int y, int rotation, std::string_view gbk);
     void text_written(std::string_view gbk);
     void failed(std::string_view utf8);
-    void end(int exit_code);
+    // The last picture, then `closed_after` when the script closes the window after the end ("close"),
+    // then "end CODE". Returns the run's exit code: EXIT_FAILED when the last picture could not be
+    // saved, which is logged as a failure and written to standard error.
+    int end(int exit_code, const std::string& closed_after = {});
 
 private:
     std::optional<std::filesystem::path> dir_;

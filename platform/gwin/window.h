@@ -55,6 +55,14 @@ canvas::Color palette_color(int index);
 // mark a few pixels across, a rectangle's far edge, a pixel taken as 16 bits) stays in range.
 inline constexpr int MOUSE_PIXEL_LIMIT = 16384;
 
+// The palette indices that the pictures draw in.
+namespace palette {
+inline constexpr int black = 0;
+inline constexpr int dark_grey = 8;
+inline constexpr int light_red = 12;
+inline constexpr int light_magenta = 13;
+} // namespace palette
+
 class Window {
 public:
     static constexpr int default_width = 1024;

@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QImage>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <unistd.h>
 
+#include "platform/canvas/canvas.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/file_lists.h"
@@ -74,7 +76,7 @@ public:
     void begin()
     {
         forms::set_dialog_handler(this);
-        launch::set_starter([this](const std::string& command, int state) { start(command, state); });
+        launch::set_starter([this](const std::string& command, int state) { return start(command, state); });
         if (scripted_)
             schedule(0);
     }
@@ -128,7 +130,10 @@ public:
 
 private:
     // ---- program starts ----
-    void start(const std::string& command, int state)
+    // Under a script a program starts only with a script of its own beside this one, so that no
+    // program waits unseen for input; such a start is tried and its failure told as without a script.
+    // Any other start is recorded only.
+    launch::Failure start(const std::string& command, int state)
     {
         record_.line("start " + command + " " + std::to_string(state));
         std::vector<std::string> env;
@@ -136,7 +141,6 @@ private:
             if (e.rfind("KUVO_SCRIPT=", 0) != 0 && e.rfind("KUVO_RECORD=", 0) != 0)
                 env.push_back(e);
         if (scripted_) {
-            // Started only with a script of its own, so that no program waits unseen for input.
             std::string name = command.substr(0, command.find(' '));
             for (char& c : name)
                 c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -145,12 +149,12 @@ private:
             const fs::path child_script = script_dir_ / (name + ".script");
             std::error_code ec;
             if (!fs::exists(child_script, ec))
-                return;
+                return std::nullopt;
             env.push_back("KUVO_SCRIPT=" + fs::absolute(child_script).string());
             if (record_.active())
                 env.push_back("KUVO_RECORD=" + fs::absolute(record_.dir() / name).string());
         }
-        launch::start_program(command, state, env);
+        return launch::start_program(command, state, env);
     }
 
     // ---- replies to boxes and queries ----
@@ -285,8 +289,11 @@ private:
         } else if (a.verb == "snap") {
             QWidget* w = c ? c->widget() : f->window();
             const fs::path path = record_.picture_path(a.text);
-            if (!w->grab().save(QString::fromStdString(path.string()), "PNG"))
-                fail("cannot write " + path.string(), &a);
+            try {
+                canvas::write_png(w->grab().toImage(), path.string());
+            } catch (const kuvo::RunError& e) {
+                fail("cannot write " + path.string() + ": " + e.what(), &a);
+            }
         } else if (a.verb == "close") {
             f->window()->close();
         } else if (a.verb == "click") {

@@ -174,16 +174,42 @@ std::string read_file(const fs::path& path)
     return data;
 }
 
-void write_file_safely(const fs::path& given, std::string_view content)
+namespace {
+
+// The first steps of a safe write: the file that `given` names once links are followed, refused when
+// it is there and is not a regular file or may not be written, and a new temporary file beside it.
+int open_temporary_for(const fs::path& given, fs::path& path, std::string& tmp)
 {
-    const fs::path path = link_end(given);
+    path = link_end(given);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw NotRegularFile(given.string());
     // Renaming would replace a file that may not be written; refuse it as opening it would.
     if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT)
         throw kuvo::InOutError(errno);
-    std::string tmp;
     int fd = create_beside(path, tmp);
     if (fd < 0)
         throw kuvo::InOutError(errno);
+    return fd;
+}
+
+} // namespace
+
+NotRegularFile::NotRegularFile(const std::string& name) : RunError(name + " 不是普通文件，不能写入") {}
+
+void check_writable(const fs::path& given)
+{
+    fs::path path;
+    std::string tmp;
+    ::close(open_temporary_for(given, path, tmp));
+    ::unlink(tmp.c_str());
+}
+
+void write_file_safely(const fs::path& given, std::string_view content)
+{
+    fs::path path;
+    std::string tmp;
+    int fd = open_temporary_for(given, path, tmp);
     auto fail = [&](int e) {
         ::close(fd);
         ::unlink(tmp.c_str());

@@ -1,11 +1,14 @@
 #pragma once
 // Files of the working directory: looked up without regard to letter case, read whole, and written
 // through a temporary file beside the target that is renamed over it, so a failed write leaves the
-// old file whole. Failures raise kuvo::InOutError ("File access denied", "Disk full", "I/O error n").
+// old file whole. Failures raise kuvo::InOutError ("File access denied", "Disk full", "I/O error n"),
+// or NotRegularFile.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/base/errors.h"
 
 namespace text {
 
@@ -35,14 +38,27 @@ int open_regular_file(const std::filesystem::path& path);
 // The whole content of a regular file, as bytes (see open_regular_file).
 std::string read_file(const std::filesystem::path& path);
 
+// A file to be written that is there but is not a regular file once links are followed (a folder, a
+// FIFO, a device): refused by its name and left as it is, as the readers refuse it.
+class NotRegularFile : public kuvo::RunError {
+public:
+    explicit NotRegularFile(const std::string& name);
+};
+
 // Writes `content` to `path` safely (temporary file, flush, rename). A symbolic link is written
 // through: the file it names (missing or not) is replaced and the link stays. A replaced file keeps its
-// permissions; a new one gets the usual ones for the process's umask, which is left untouched.
+// permissions; a new one gets the usual ones for the process's umask, which is left untouched. A
+// target that is not a regular file raises NotRegularFile; one that may not be written, or a folder
+// where no file may be made, raises kuvo::InOutError before anything is written.
 void write_file_safely(const std::filesystem::path& path, std::string_view content);
+
+// Finds out whether write_file_safely could write `path`, changing nothing: raises what it would raise
+// before writing. Its temporary file is made and removed again.
+void check_writable(const std::filesystem::path& path);
 
 // Makes a write beyond the process's file-size limit fail as an I/O error (EFBIG) instead of ending the
 // program by its signal, so a safe write removes its temporary file and keeps the old one. Called at
-// the start of each program that saves files.
+// the start of every program, by the form library's application and by the result programs' run time.
 void report_file_size_limit_as_error();
 
 } // namespace text

@@ -27,6 +27,14 @@ int read_count(std::string_view layout, std::size_t& pos)
     return any ? n : 0;
 }
 
+// `s` right-justified in exactly `width` columns; asterisks when it is wider.
+std::string right_justified(const std::string& s, int width)
+{
+    if (static_cast<int>(s.size()) > width)
+        return std::string(static_cast<std::size_t>(width), '*');
+    return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
+}
+
 // The field's text with its blanks passed over.
 std::string without_blanks(std::string_view field)
 {
@@ -239,17 +247,13 @@ std::string write_i(std::int64_t value, int width)
 {
     char buf[24];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    std::string s(buf, ec == std::errc() ? end : buf);
-    if (static_cast<int>(s.size()) > width)
-        return std::string(static_cast<std::size_t>(width), '*');
-    return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
+    return right_justified(std::string(buf, ec == std::errc() ? end : buf), width);
 }
 
 std::string write_f(double value, int width, int decimals)
 {
-    std::string stars(static_cast<std::size_t>(width), '*');
     if (!std::isfinite(value))
-        return stars;
+        return std::string(static_cast<std::size_t>(width), '*');
     std::string s = format_f(value, 0, decimals);
     if (static_cast<int>(s.size()) > width) {
         // The zero before the decimal point is left out when only that makes the value fit.
@@ -258,10 +262,21 @@ std::string write_f(double value, int width, int decimals)
         else if (s.rfind("-0.", 0) == 0)
             s.erase(1, 1);
     }
-    if (static_cast<int>(s.size()) > width)
-        return stars;
-    return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
+    return right_justified(s, width);
 }
+
+namespace {
+
+// The fixed form of Gw.d: F(w-4).decimals and four blanks. With no decimals left the value keeps its
+// decimal point ("99999." in G12.5).
+std::string g_fixed(double value, int width, int decimals)
+{
+    const std::string field = decimals > 0 ? write_f(value, width - 4, decimals)
+                                           : right_justified(format_f(value, 0, 0) + ".", width - 4);
+    return field + "    ";
+}
+
+} // namespace
 
 std::string write_g(double value, int width, int decimals)
 {
@@ -269,14 +284,14 @@ std::string write_g(double value, int width, int decimals)
     if (!std::isfinite(value) || decimals < 1 || width < 5)
         return stars;
     if (value == 0)
-        return write_f(0.0, width - 4, decimals - 1) + "    ";
+        return g_fixed(0.0, width, decimals - 1);
     // The d significant digits and the decimal exponent, as D.DDDD E+XXXX.
     std::string e = format_e(value, decimals + 8);
     bool negative = e[0] == '-';
     std::string digits = e.substr(1, 1) + e.substr(3, static_cast<std::size_t>(decimals - 1));
     int exponent = std::stoi(e.substr(static_cast<std::size_t>(decimals) + 3)) + 1; // value = 0.DDDDD x 10^exponent
     if (exponent >= 0 && exponent <= decimals)
-        return write_f(value, width - 4, decimals - exponent) + "    ";
+        return g_fixed(value, width, decimals - exponent);
     std::string s = negative ? "-0." : "0.";
     s += digits;
     std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
@@ -287,9 +302,7 @@ std::string write_g(double value, int width, int decimals)
     s += magnitude.size() == 2 ? "E" : "";
     s += exponent < 0 ? '-' : '+';
     s += magnitude;
-    if (static_cast<int>(s.size()) > width)
-        return stars;
-    return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
+    return right_justified(s, width);
 }
 
 std::string write_a(std::string_view value, std::size_t width)

@@ -79,7 +79,8 @@ std::string write_i(std::int64_t value, int width);
 std::string write_f(double value, int width, int decimals);
 // Gw.d: rounded to d significant digits, a value from 0.1 up to 10^d is written in the fixed form
 // F(w-4).(d-e) followed by four blanks (e the number of digits before the point; zero as
-// F(w-4).(d-1)), any other in the exponent form 0.ddddE+ee (0.ddd+eee beyond two exponent digits).
+// F(w-4).(d-1)), keeping its decimal point when no decimals are left ("99999." in G12.5); any other
+// in the exponent form 0.ddddE+ee (0.ddd+eee beyond two exponent digits).
 std::string write_g(double value, int width, int decimals);
 
 // A text cut or blank-padded to exactly `width` bytes (An).

@@ -54,7 +54,7 @@ void set_up_window(gwin::Window& w, const PlotExtents& e)
 {
     CLEAR_PLOT_WINDOW(w, e);
     w.maximize();
-    w.set_color(0);
+    w.set_color(gwin::palette::black);
     w.init_fonts();
     CLEAR_PLOT_WINDOW(w, e);
 }
@@ -73,7 +73,7 @@ void draw_titles(gwin::Window& w, std::string_view title, std::string_view pictu
 {
     w.set_font("t'arial'h18w10b");
     w.set_text_rotation(0);
-    w.set_color(0);
+    w.set_color(gwin::palette::black);
     w.move_to_px(50, 2);
     w.draw_text(title);
     w.move_to_px(150, 25);
@@ -84,7 +84,7 @@ void draw_prompt(gwin::Window& w, const ResultProgram& program)
 {
     w.set_font("t'arial'h15w8b");
     w.set_text_rotation(0);
-    w.set_color(12);
+    w.set_color(gwin::palette::light_red);
     w.move_to_px(program.prompt_x, program.prompt_y);
     w.draw_text(free_format(gbk(program.prompt)));
 }

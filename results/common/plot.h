@@ -27,7 +27,7 @@ void DRAW_LINE_PX(gwin::Window& w, int x1, int y1, int x2, int y2);
 // Text area rows 5 to 7, columns 1 to 40; text position row 5, column 5.
 void SET_TEXT_AREA(gwin::Window& w);
 
-// The start-up sequence: clear (in the default background), maximise, colour 0, fonts, clear in white.
+// The start-up sequence: clear (in the default background), maximise, the colour black, fonts, clear in white.
 void set_up_window(gwin::Window& w, const PlotExtents& e);
 
 // A text buffer of the programs: `gbk` cut or blank-padded to `size` bytes (80 unless told).
@@ -37,9 +37,9 @@ std::string free_format(std::string_view gbk, std::size_t size = 80);
 // A left-adjusted field: its leading blanks moved to its end ("  1.5" -> "1.5  ").
 std::string left_adjusted(std::string_view field);
 
-// TITLE at pixel (50, 2) and the picture's title at (150, 25), font "t'arial'h18w10b", colour 0.
+// TITLE at pixel (50, 2) and the picture's title at (150, 25), font "t'arial'h18w10b", black.
 void draw_titles(gwin::Window& w, std::string_view title, std::string_view picture_title);
-// The program's continue prompt at its pixel position, font "t'arial'h15w8b", colour 12.
+// The program's continue prompt at its pixel position, font "t'arial'h15w8b", light red.
 void draw_prompt(gwin::Window& w, const ResultProgram& program);
 
 // The first character of a line typed into the window (a blank for Enter alone).

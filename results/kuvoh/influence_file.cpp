@@ -13,6 +13,16 @@ const text::FieldLayout REALS("5F14.4");
 const text::FieldLayout INDICES("10I6");
 const text::FieldLayout NAMES_LAYOUT("14A6");
 
+// The load points never step back and span a length. A record cut short, whose missing fields read
+// as zeros, steps back; two load points at one x are a jump of the line, as in a shear line.
+bool load_points_go_forward(const InfluenceData& d)
+{
+    for (int i = 2; i <= d.NXR; ++i)
+        if (d.XR[i] < d.XR[i - 1])
+            return false;
+    return d.XR[d.NXR] > d.XR[1];
+}
+
 } // namespace
 
 bool read_title(text::LineCursor& lines, InfluenceData& d)
@@ -55,6 +65,8 @@ bool read_lines(text::LineCursor& lines, InfluenceData& d)
             for (int i = 1; i <= d.NXR; ++i)
                 d.XR[i] = r.read_real();
         }
+        if (!load_points_go_forward(d))
+            return false;
         for (auto* table : {&d.DL, &d.POS}) {
             text::FixedRead r(lines, REALS);
             for (int k = 1; k <= d.NCHZ; ++k)

@@ -40,7 +40,9 @@ bool read_title(text::LineCursor& lines, InfluenceData& d);
 // tested before NXR above 500.
 HeadOutcome read_counts(text::LineCursor& lines, InfluenceData& d);
 // Groups 3 to 8; false when a group ends early or does not read, and also for what no computation
-// can use: fewer than two load points, no line, a unit force of 0, a name index outside 1..7.
+// can use: fewer than two load points, load points that step back anywhere or span no length, no
+// line, a unit force of 0, a name index outside 1..7. Equal neighbouring load points are kept: the
+// line jumps there.
 bool read_lines(text::LineCursor& lines, InfluenceData& d);
 
 } // namespace kuvoh

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/base/errors.h"
+#include "platform/text/files.h"
 #include "platform/text/line_cursor.h"
 #include "results/common/plot.h"
 #include "results/common/start.h"
@@ -13,6 +15,17 @@
 namespace kuvoh {
 
 using namespace results;
+
+namespace {
+
+// "不能写入文件 NAME：" and why, for a listing that cannot be written.
+std::string cannot_write(const Listing& listing, const kuvo::RunError& e)
+{
+    const bool not_regular = dynamic_cast<const text::NotRegularFile*>(&e) != nullptr;
+    return gbk("不能写入文件 ") + listing.name() + gbk("：") + (not_regular ? gbk("不是普通文件") : std::string(e.what()));
+}
+
+} // namespace
 
 void KUVOH_MAIN(gwin::Window& w)
 {
@@ -31,10 +44,15 @@ void KUVOH_MAIN(gwin::Window& w)
     if (head == HeadOutcome::incomplete)
         stop_incomplete_file(w, KUVOH);
 
-    // The listing of an earlier run goes only now that the file has a head; the new one is written
-    // whole at every end of the run from here on, also when the window is closed early.
+    // Whether the listing can be written is found out now, before anything is asked. From here on the
+    // new listing is written whole at every end of the run, also when the window is closed early; the
+    // listing of an earlier run stays until it is replaced.
     Listing listing(listing_name);
-    listing.remove_earlier();
+    try {
+        listing.check_writable();
+    } catch (const kuvo::RunError& e) {
+        w.fail(cannot_write(listing, e));
+    }
     listing.head(d);
     try {
         if (head == HeadOutcome::too_many_lines)
@@ -55,7 +73,11 @@ void KUVOH_MAIN(gwin::Window& w)
         INFLUENCE_LINE_REPORT(w, d, choice, listing);
         w.stop(" ");
     } catch (...) {
-        listing.save();
+        try {
+            listing.save();
+        } catch (const kuvo::RunError& e) {
+            w.fail(cannot_write(listing, e));
+        }
         throw;
     }
 }

@@ -52,7 +52,7 @@ void LINE_DIALOG(gwin::Window& w, LineChoice& c)
     for (;;) {
         SHOW_LINE_DIALOG(w, c);
         results::ListOutcome out = results::apply_list_rule(c.dialog_text, entries(c), c.NLIST);
-        w.set_color(12);
+        w.set_color(gwin::palette::light_red);
         w.set_font("t'arial'h20w14b");
         if (out.accepted) {
             c.NLIST = out.NLIST;

@@ -1,7 +1,5 @@
 #include "listing.h"
 
-#include <system_error>
-
 #include "platform/text/files.h"
 #include "platform/text/fixed_width.h"
 #include "results/common/plot.h"
@@ -25,13 +23,9 @@ std::string line_title(const InfluenceData& d, int K, std::string_view after_pos
 
 } // namespace
 
-void Listing::remove_earlier() const
-{
-    std::error_code ec;
-    while (auto old = text::find_file_nocase(".", name_))
-        if (!std::filesystem::remove(*old, ec))
-            break;
-}
+Listing::Listing(std::string name) : name_(std::move(name)), path_(text::find_name(name_).path) {}
+
+void Listing::check_writable() const { text::check_writable(path_); }
 
 void Listing::head(const InfluenceData& d)
 {
@@ -87,7 +81,7 @@ void Listing::effects(const Effects& e, double DL)
     out_.line(X(15) + g("自重荷载影响量 ") + F12(DL));
 }
 
-void Listing::save() const { text::write_file_safely(name_, out_.str()); }
+void Listing::save() const { text::write_file_safely(path_, out_.str()); }
 
 std::string picture_title(const InfluenceData& d, int K) { return results::text_buffer(line_title(d, K, "处的")); }
 

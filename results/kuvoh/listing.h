@@ -14,10 +14,12 @@ namespace kuvoh {
 
 class Listing {
 public:
-    // A new listing, to be saved as `name` in the working directory.
-    explicit Listing(std::string name) : name_(std::move(name)) {}
-    // Removes the listing of an earlier run, under any letter case of the name.
-    void remove_earlier() const;
+    // A new listing, to be saved as `name` (GBK) in the working directory: over the listing of an
+    // earlier run under any letter case of the name, which stays until the new one replaces it.
+    explicit Listing(std::string name);
+    const std::string& name() const { return name_; }
+    // Raises what save() would raise before writing (text::check_writable), changing nothing.
+    void check_writable() const;
 
     // Lines 1 to 10: the title and the unit force with the live-load values.
     void head(const InfluenceData& d);
@@ -33,11 +35,12 @@ public:
     void effects(const Effects& e, double DL);
 
     const std::string& text() const { return out_.str(); }
-    // Writes the listing as it stands.
+    // Writes the listing as it stands, through the safe file writing.
     void save() const;
 
 private:
     std::string name_;
+    std::filesystem::path path_;
     text::LineWriter out_;
 };
 

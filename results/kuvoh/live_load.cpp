@@ -114,17 +114,13 @@ double window_sum(std::span<const double> xr, std::span<const double> yn, int ce
         return 0;
     double xs = xr[static_cast<std::size_t>(centre - 1)] - length / 2;
     double xe = xs + length;
-    double lo = std::max(xs, std::min(xr[0], xr[n - 1]));
-    double hi = std::min(xe, std::max(xr[0], xr[n - 1]));
+    double lo = std::max(xs, xr[0]);
+    double hi = std::min(xe, xr[n - 1]);
     if (!(lo < hi))
         return 0;
     double sum = 0;
     for (std::size_t i = 1; i < n; ++i) {
-        double x1 = xr[i - 1], x2 = xr[i], y1 = yn[i - 1], y2 = yn[i];
-        if (x1 > x2) {
-            std::swap(x1, x2);
-            std::swap(y1, y2);
-        }
+        const double x1 = xr[i - 1], x2 = xr[i], y1 = yn[i - 1], y2 = yn[i];
         double a = std::max(x1, lo), b = std::min(x2, hi);
         if (!(a < b))
             continue;

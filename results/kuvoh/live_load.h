@@ -5,7 +5,9 @@
 // vehicle and crowd load, the heavy vehicle, the trailer and the full crowd.
 //
 // Load points are XR(1..n) = xr[0..n-1], ordinates YN(1..n) = yn[0..n-1]; load-point numbers in the
-// results count from 1, 0 meaning none.
+// results count from 1, 0 meaning none. The load points never step back (the reader refuses a file
+// whose XR does); two at one x are a jump of the line: their interval has no length and adds no area,
+// a sign change across it is a crossing at that x, and a window takes the line on either side of it.
 #include <span>
 #include <vector>
 

@@ -13,6 +13,16 @@ using namespace results;
 
 namespace {
 
+// The y scale's labels start this many pixels left of their ticks: the widest, "-100%", ends just left
+// of the axis.
+constexpr int SCALE_LABEL_DX = 55;
+// A segment maximum's x below the axis, reading upward, starts this many pixels under the point: about
+// the length of its twelve columns, so that it ends near the point.
+constexpr int UPWARD_FIELD_LENGTH = 85;
+// The summary's lines: the first at this pixel row, each next one this many rows lower.
+constexpr int SUMMARY_TOP = 50;
+constexpr int SUMMARY_PITCH = 18;
+
 // A real written in `field` with its leading blanks moved to the end (a left-adjusted label).
 std::string left_adjusted(const std::string& field)
 {
@@ -78,7 +88,7 @@ void draw_axes(gwin::Window& w, const InfluenceData& d, const PlotExtents& e, do
             label += "    =" + left_adjusted(text::write_g(FACTOR, 12, 4));
             listing.scale(FACTOR);
         }
-        text_at(w, p.x - 55, p.y - 5, label);
+        text_at(w, p.x - SCALE_LABEL_DX, p.y - 5, label);
     }
 }
 
@@ -101,7 +111,7 @@ void mark_maximum(gwin::Window& w, double x, double yn, double ymax)
     if (yn > 0)
         text_at(w, p.x - 5, p.y - 20, left_adjusted(position));
     else
-        text_at(w, p.x - 5, p.y + 85, position);
+        text_at(w, p.x - 5, p.y + UPWARD_FIELD_LENGTH, position);
     w.set_text_rotation(0);
     std::string percent = truncated_i(100 * yn, 5) + "%";
     if (yn > 0) {
@@ -116,10 +126,10 @@ void mark_maximum(gwin::Window& w, double x, double yn, double ymax)
 void draw_summary(gwin::Window& w, int first, int last, const Effects& e, double DL)
 {
     w.set_font("t'arial'h15w8b");
-    w.set_color(0);
+    w.set_color(gwin::palette::black);
     w.set_text_rotation(0);
     for (int n = first; n <= last; ++n)
-        text_at(w, 100, 50 + 18 * (n - 1), summary_line(n, e, DL));
+        text_at(w, 100, SUMMARY_TOP + SUMMARY_PITCH * (n - 1), summary_line(n, e, DL));
 }
 
 } // namespace
@@ -140,7 +150,7 @@ void report_line(gwin::Window& w, const InfluenceData& d, int K, Listing& listin
     w.set_text_rotation(0);
     draw_titles(w, d.TITLE, picture_title(d, K));
     draw_prompt(w, KUVOH);
-    w.set_color(0);
+    w.set_color(gwin::palette::black);
     w.set_font("t'arial'h12w7b");
     draw_axes(w, d, e, line.FACTOR, listing);
 

@@ -36,7 +36,7 @@ void CABLE_PICTURE(const Frame& f, int stage, Block& b)
     y_ticks(f, XLEFT, XRIGHT, b2, lowest2, SMAX2 / 8, k2.size / 8, label, 10);
 
     const double b1 = YREF - 40 * TU, t1 = b1 + k1.size;
-    w.set_color(8);
+    w.set_color(gwin::palette::dark_grey);
     panel_sides(w, XLEFT, XRIGHT, b1, t1);
     panel_title(f, XLEFT, XRIGHT, t1, " 主缆轴力  (MN)");
     x_ticks(f, XLEFT, XRIGHT, b1, t1, 8.5, true);
@@ -44,7 +44,7 @@ void CABLE_PICTURE(const Frame& f, int stage, Block& b)
 
     // The force curve and its marks, then the stress marks at the same rows and the stress curve.
     const int rows[2] = {b.max1.row, b.min1.row};
-    w.set_color(0);
+    w.set_color(gwin::palette::black);
     curve(w, b, b.V1, b1);
     for (int r : rows)
         if (r > 0)
@@ -52,7 +52,7 @@ void CABLE_PICTURE(const Frame& f, int stage, Block& b)
     for (int r : rows)
         if (r > 0)
             MARK_VALUE_DOWN(f, b.RX[r], b2 + b.V2[r], original.V2[r] * 0.001);
-    w.set_color(0);
+    w.set_color(gwin::palette::black);
     curve(w, b, b.V2, b2);
 }
 

@@ -8,6 +8,15 @@
 
 namespace kuvon {
 
+namespace {
+
+// The moment panel is centred MOMENT_DROP text units below YREF; the fibre-stress panels stand
+// PANEL_GAP text units above and below it.
+constexpr double MOMENT_DROP = 16;
+constexpr double PANEL_GAP = 12;
+
+} // namespace
+
 void GIRDER_PICTURE(const Frame& f, int stage, Block& b)
 {
     gwin::Window& w = f.w;
@@ -46,19 +55,19 @@ void GIRDER_PICTURE(const Frame& f, int stage, Block& b)
     };
 
     // The top-fibre panel, still in the prompt's colour, with the outline above it.
-    const double c2 = YREF + k1.size + k2.size - 4 * TU, h2 = k2.size;
+    const double c2 = YREF + k1.size + k2.size - (MOMENT_DROP - PANEL_GAP) * TU, h2 = k2.size;
     stress_panel(c2, h2, " 箱梁上缘应力  (MPa)");
     w.set_font("t'arial'h12w5b");
     DRAW_OUTLINE(f, stage, c2 + h2);
     stress_ticks(c2, h2);
 
-    const double c3 = YREF - 28 * TU - k1.size - k2.size, h3 = k2.size;
-    w.set_color(8);
+    const double c3 = YREF - (MOMENT_DROP + PANEL_GAP) * TU - k1.size - k2.size, h3 = k2.size;
+    w.set_color(gwin::palette::dark_grey);
     stress_panel(c3, h3, " 箱梁下缘应力  (MPa)");
     stress_ticks(c3, h3);
 
-    const double c1 = YREF - 16 * TU, h1 = k1.size;
-    w.set_color(8);
+    const double c1 = YREF - MOMENT_DROP * TU, h1 = k1.size;
+    w.set_color(gwin::palette::dark_grey);
     panel_sides(w, XLEFT, XRIGHT, c1 - h1, c1 + h1);
     panel_title(f, XLEFT, XRIGHT, c1 + h1, " 箱梁弯矩  (MN.m)");
     x_ticks(f, XLEFT, XRIGHT, c1 - h1, c1 + h1, 7.5, false);
@@ -67,7 +76,7 @@ void GIRDER_PICTURE(const Frame& f, int stage, Block& b)
     // The curves, each with its largest value marked below the point and its smallest above.
     auto diagram = [&](const kuvo::Table<double, Block::MAX_ROWS>& v, const kuvo::Table<double, Block::MAX_ROWS>& v0,
                        double c, double k, const Block::Extreme& largest, const Block::Extreme& smallest) {
-        w.set_color(0);
+        w.set_color(gwin::palette::black);
         curve(w, b, v, c);
         if (largest.row > 0)
             MARK_VALUE_DOWN(f, b.RX[largest.row], c + v[largest.row], unscaled(v[largest.row], k, v0[largest.row]) * 0.001);

@@ -25,14 +25,14 @@ void HANGER_PICTURE(const Frame& f, int stage, Block& b)
 
     const double b2 = YREF + k1.size - 28 * TU, t2 = b2 + k2.size;
     DRAW_OUTLINE(f, stage, t2 + 5 * TU);
-    w.set_color(8);
+    w.set_color(gwin::palette::dark_grey);
     panel_sides(w, XLEFT, XRIGHT, b2, t2);
     panel_title(f, XLEFT, XRIGHT, t2, " 吊杆应力  (MPa)");
     x_ticks(f, XLEFT, XRIGHT, b2, t2, 7.5, false);
     y_ticks(f, XLEFT, XRIGHT, b2, 0, SMAX2 / 8, k2.size / 8, [](double v) { return thousandth_label(v, 5); }, 8);
 
     const double b1 = YREF - 40 * TU, t1 = b1 + k1.size;
-    w.set_color(8);
+    w.set_color(gwin::palette::dark_grey);
     panel_sides(w, XLEFT, XRIGHT, b1, t1);
     panel_title(f, XLEFT, XRIGHT, t1, " 吊杆轴力  (kN)");
     x_ticks(f, XLEFT, XRIGHT, b1, t1, 7.5, false);
@@ -41,7 +41,7 @@ void HANGER_PICTURE(const Frame& f, int stage, Block& b)
     // Bars, then the marks at the rows of the largest and the smallest force (in the stress panel too).
     auto bars = [&](const kuvo::Table<double, Block::MAX_ROWS>& v, const kuvo::Table<double, Block::MAX_ROWS>& v0,
                     double base, double k, double unit) {
-        w.set_color(0);
+        w.set_color(gwin::palette::black);
         for (int i = 1; i <= b.NROW; ++i)
             for (double dx : {-F0_1 * TU, F0_1 * TU})
                 line(w, b.RX[i] + dx, base + v[i], b.RX[i] + dx, base);

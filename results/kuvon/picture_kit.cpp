@@ -63,7 +63,7 @@ void panel_sides(gwin::Window& w, double xleft, double xright, double bottom, do
 
 void panel_title(const Frame& f, double xleft, double xright, double top, std::string_view utf8)
 {
-    f.w.set_color(0);
+    f.w.set_color(gwin::palette::black);
     f.w.set_font("t'arial'h15w8b");
     f.w.set_text_rotation(0);
     text_at(f.w, (xleft + xright) / 2 - 10 * f.TU, top + 5 * f.TU, text_buffer(gbk(utf8)));
@@ -72,7 +72,7 @@ void panel_title(const Frame& f, double xleft, double xright, double top, std::s
 void x_ticks(const Frame& f, double xleft, double xright, double bottom, double top, double drop, bool line_at_right)
 {
     gwin::Window& w = f.w;
-    w.set_color(8);
+    w.set_color(gwin::palette::dark_grey);
     w.set_font("t'arial'h12w5b");
     w.set_text_rotation(900);
     auto label = [&](double x) { text_at(w, x - F0_8 * f.TU, bottom - drop * f.TU, text_buffer(int_label(x, 6))); };
@@ -90,7 +90,7 @@ void y_ticks(const Frame& f, double xleft, double xright, double bottom, double 
              double height_step, const std::function<std::string(double)>& label, double d)
 {
     gwin::Window& w = f.w;
-    w.set_color(8);
+    w.set_color(gwin::palette::dark_grey);
     w.set_text_rotation(0);
     double v = v0, y = bottom;
     for (int k = 0; k <= 8; ++k) {
@@ -138,7 +138,7 @@ void mark_x_value(const Frame& f, double x, double y, double value, double x_dy,
 {
     gwin::Window& w = f.w;
     const double tu = f.TU, yb = y + base_dy * tu;
-    w.set_color(0);
+    w.set_color(gwin::palette::black);
     line(w, x, y, x - F0_6 * tu, yb);
     line(w, x - F0_6 * tu, yb, x + F0_6 * tu, yb);
     line(w, x + F0_6 * tu, yb, x, y);
@@ -154,7 +154,7 @@ void mark_side(const Frame& f, double x, double y, double value, double text_dx,
 {
     gwin::Window& w = f.w;
     const double tu = f.TU, xb = x + base_dx * tu;
-    w.set_color(0);
+    w.set_color(gwin::palette::black);
     line(w, x, y, xb, y - F0_6 * tu);
     line(w, xb, y - F0_6 * tu, xb, y + F0_6 * tu);
     line(w, xb, y + F0_6 * tu, x, y);
@@ -185,7 +185,7 @@ void DRAW_OUTLINE(const Frame& f, int stage, double base_height)
     const double s = f.TU / HSPAN * 20;
     if (!std::isfinite(s))
         return;
-    f.w.set_color(8);
+    f.w.set_color(gwin::palette::dark_grey);
     // The groups follow one another in the element table; a count the table does not hold ends the walk.
     std::int64_t e = 0;
     for (int i = 1; i <= 7 && e < h.NE; ++i) {

@@ -52,7 +52,7 @@ void line(gwin::Window& w, double x1, double y1, double x2, double y2);
 void text_at(gwin::Window& w, double x, double y, const std::string& gbk);
 // The two sides of a panel.
 void panel_sides(gwin::Window& w, double xleft, double xright, double bottom, double top);
-// Its title ("t'arial'h15w8b", colour 0) at ((XLEFT + XRIGHT) / 2 - 10 TU, top + 5 TU).
+// Its title ("t'arial'h15w8b", black) at ((XLEFT + XRIGHT) / 2 - 10 TU, top + 5 TU).
 void panel_title(const Frame& f, double xleft, double xright, double top, std::string_view utf8);
 // Sixteen vertical lines across the panel with INT(x) in I6 upward below them, then the label of
 // XRIGHT (with its own line when `line_at_right`); labels `drop` TU below the bottom.
@@ -71,14 +71,14 @@ void scale_rows(int nrow, kuvo::Table<double, Block::MAX_ROWS>& v, double k);
 // The value of a scaled row back in its unit: scaled / k, or the row's own value for a flat scale.
 double unscaled(double scaled, double k, double original);
 
-// The value marks: a triangle pointing at (x, y) and texts beside it, in colour 0.
+// The value marks: a triangle pointing at (x, y) and texts beside it, in black.
 void MARK_VALUE_UP_HIGH(const Frame& f, double x, double y, double value);
 void MARK_VALUE_UP(const Frame& f, double x, double y, double value);
 void MARK_VALUE_DOWN(const Frame& f, double x, double y, double value);
 void MARK_VALUE_RIGHT(const Frame& f, double x, double y, double value);
 void MARK_VALUE_LEFT(const Frame& f, double x, double y, double value);
 
-// The structure outline of the stage in colour 8, flattened so that HSPAN is 20 TU high, its
+// The structure outline of the stage in dark grey, flattened so that HSPAN is 20 TU high, its
 // reference height Y(IP(9)) drawn 4 TU above `base`. Nothing without the reference nodes.
 void DRAW_OUTLINE(const Frame& f, int stage, double base);
 

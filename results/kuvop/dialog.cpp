@@ -188,7 +188,7 @@ bool Kuvop::mouse_mode()
 {
     w_.message_box(gbk("请用鼠标左键在要放大的部位选两点确定放大区域或用右键查询坐标 "), gbk("鼠标用法"),
                    results::STYLE_EXCLAMATION);
-    w_.set_color(8);
+    w_.set_color(gwin::palette::dark_grey);
     for (;;) {
         gwin::MouseEvent first = w_.wait_mouse();
         int x = first.x, y = first.y;

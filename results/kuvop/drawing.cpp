@@ -211,7 +211,7 @@ int key_node(const DrawingHeader& h, int entry)
 
 void DRAW_STRUCTURE(gwin::Window& w, const DrawingHeader& h, const StructureStyle& style, int stage)
 {
-    w.set_color(8);
+    w.set_color(gwin::palette::dark_grey);
     bool outlines = style.digits.on[8];
     walk_elements(h, style.digits, 7, 0, [&](int g, int e) {
         if (!(stage == 0 || results::element_present(h, e, stage)))

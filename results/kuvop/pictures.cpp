@@ -35,7 +35,7 @@ double between(double a, double b, double t) { return a + (b - a) * t; }
 void draw_shape(gwin::Window& w, const DrawingHeader& h, const Digits& digits, int stage,
                 const std::function<gwin::WorldPoint(int node)>& point)
 {
-    w.set_color(0);
+    w.set_color(gwin::palette::black);
     walk_elements(h, digits, 6, 5, [&](int, int e) {
         if (!results::element_present(h, e, stage))
             return;
@@ -120,7 +120,7 @@ void Kuvop::displacements()
 {
     const StageRecord& r = record_;
     const double F = settings.F;
-    w_.set_color(0);
+    w_.set_color(gwin::palette::black);
     w_.set_font("t'arial'h12w5b");
     auto moved = [&](int n) { return gwin::WorldPoint{h_.X[n] + F * r.DX[n], h_.Y[n] + F * r.DZ[n]}; };
     auto horizontal_arrow = [&](int n) { VALUE_ARROW(w_, moved(n).x, moved(n).y, 0, F * r.DX[n]); };
@@ -202,7 +202,7 @@ void Kuvop::coordinates()
 {
     const StageRecord& r = record_;
     const double F = settings.F, T = TEXT_UNIT_;
-    w_.set_color(0);
+    w_.set_color(gwin::palette::black);
     w_.set_font("t'arial'h12w5b");
     using Label = void (*)(gwin::Window&, double, double, double, double);
     auto at_node = [&](Label label, int n) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "bridge/structure_file.h"
+#include "platform/base/errors.h"
 #include "platform/text/files.h"
 
 namespace {
@@ -35,5 +36,50 @@ TEST(StructureFile, StructurePartOfStoredProjectsReadsAndWritesBack)
         text::LineWriter out;
         bridge::write_structure(*s, out);
         EXPECT_TRUE(out.take() == file.substr(0, stages));
+    }
+}
+
+// Errors come in the order of the file's tokens: a value past a table's end is taken before its
+// index is checked, and the cable types are converted only once their whole line is read (the
+// structure keeps them as the file holds them when the line fails).
+TEST(StructureFile, ErrorsFollowTheFileOrderOfTokens)
+{
+    const std::string demo = source_file("examples/demo/demo.kuv");
+    std::string fifty;
+    for (int i = 0; i < 50; ++i)
+        fifty += "1 ";
+    const std::string saddle_moves = "NCS\r\n2\r\nLCS\r\n3     6     \r\n";
+    const std::string types = "\r\n     1     1     1     0     0\r\n";
+    struct Case {
+        const std::string& from; // replaced in the demo's file by `to`
+        std::string to;
+        const char* error;
+        int M1, M2; // as the structure holds them after the error (-1: not checked)
+    };
+    const Case cases[] = {
+        {saddle_moves, "NCS\r\n51\r\nLCS\r\n" + fifty + "x\r\n", "Invalid numeric input", -1, -1},
+        {saddle_moves, "NCS\r\n51\r\nLCS\r\n" + fifty + "1\r\n", "Range check error", -1, -1},
+        {types, "\r\n2147483647 1 1 0 x\r\n", "Invalid numeric input", -1, -1},
+        {types, "\r\n2147483647 1 1 0 0\r\n", "Integer overflow", -1, -1},
+        {types, "\r\n0 1 x 0 0\r\n", "Invalid numeric input", 0, 1},
+    };
+    for (const Case& c : cases) {
+        std::string text = demo;
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        auto s = std::make_unique<bridge::Structure>();
+        text::TokenReader in(text);
+        std::string error;
+        try {
+            bridge::read_structure(*s, in);
+        } catch (const kuvo::RunError& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.error);
+        if (c.M1 >= 0) {
+            EXPECT_EQ(s->M1, c.M1);
+            EXPECT_EQ(s->M2, c.M2);
+        }
     }
 }

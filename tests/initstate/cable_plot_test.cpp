@@ -8,7 +8,7 @@
 #include "initstate/state_file.h"
 #include "platform/text/files.h"
 
-using kuvor::CablePicture;
+using bridge::CablePicture;
 using kuvor::InitialState;
 
 namespace {
@@ -135,15 +135,15 @@ TEST(CablePlot, HighlightDrawnTwiceLeavesThePicture)
     kuvor::plot(*s, c, pic);
     const QImage before = c.image().copy();
 
-    kuvor::highlight_circle(c, pic.point_px[2], pic.point_py[2]); // over the black cable
-    kuvor::highlight_circle(c, 200, 90);                           // on white
+    bridge::highlight_circle(c, pic.point_px[2], pic.point_py[2]); // over the black cable
+    bridge::highlight_circle(c, 200, 90);                           // on white
     EXPECT_EQ(c.pixel(pic.point_px[2], pic.point_py[2]), canvas::colors::teal);
     EXPECT_EQ(c.pixel(200, 90), (canvas::Color{255, 127, 127}));
     EXPECT_EQ(c.pixel(196, 90), (canvas::Color{255, 127, 127})); // the rim, combined once like the fill
     EXPECT_EQ(c.pen, canvas::Pen{});
     EXPECT_EQ(c.brush, canvas::Brush{});
 
-    kuvor::highlight_circle(c, 200, 90);
-    kuvor::highlight_circle(c, pic.point_px[2], pic.point_py[2]);
+    bridge::highlight_circle(c, 200, 90);
+    bridge::highlight_circle(c, pic.point_px[2], pic.point_py[2]);
     EXPECT_TRUE(c.image() == before);
 }

@@ -85,6 +85,34 @@ TEST(KuvorRun, F1OpensHelpAndTheFrameEndsWithoutAQuestion)
     EXPECT_EQ(files, 4); // kuvow.dat, abc.kuv, abc.kcf and the script: nothing written
 }
 
+// After a key was typed, the frame goes the way of " 退回主控框": the question, then the save road.
+TEST(KuvorRun, TheFrameAfterAChangeAsksToSave)
+{
+    struct Case {
+        const char* name;
+        const char* replies;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"frame-yes", "answer Yes\ninput state4\n", true},
+        {"frame-no", "answer No\n", false},
+        // A cancelled name keeps the form open; the next close by the frame asks again.
+        {"frame-cancel", "answer Yes\ninput cancel\nclose TFormR\nanswer No\n", false},
+    };
+    std::string expected = text::read_file(initstate_fixture("abc.kcf"));
+    expected.replace(expected.find("     20.0000"), 12, "    205.0000");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunResult r = run_kuvor(c.name, std::string("wait TFormR\ntype TFormR.Edit1 5\nclose TFormR\n") + c.replies);
+        EXPECT_EQ(r.exit_code, 0) << r.log;
+        EXPECT_EQ(r.log.rfind("message Information |  是 否 存 贮 ? -> ", 0), 0u) << r.log;
+        EXPECT_EQ(fs::exists(fs::current_path() / c.name / "state4.kcf"), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(saved(c.name, "state4.kcf"), expected);
+        }
+    }
+}
+
 TEST(KuvorRun, AMissingInitialStateFileIsNamedAndEndsTheProgram)
 {
     RunResult r = run_kuvor("missing", "answer OK\n", false);

@@ -238,12 +238,12 @@ TEST_F(FormRTest, HelpTopic30)
 // picture then equals the cable with one circle at the selected point.
 TEST_F(FormRTest, HighlightFollowsTheSelectedRow)
 {
-    const kuvor::CablePicture& pic = form_->picture();
+    const bridge::CablePicture& pic = form_->picture();
     auto expected_with_circle_at = [&](int px, int py) {
         canvas::Canvas c(521, 113);
-        kuvor::CablePicture p;
+        bridge::CablePicture p;
         kuvor::plot(form_->state(), c, p);
-        kuvor::highlight_circle(c, px, py);
+        bridge::highlight_circle(c, px, py);
         return c.image().copy();
     };
     EXPECT_TRUE(form_->Image1.canvas().image() == expected_with_circle_at(pic.point_px[1], pic.point_py[1]));
@@ -265,6 +265,26 @@ TEST(FormRStart, AFailedReadingShowsItsErrorAndStartsNothing)
     Started s("failed", ""); // no initial-state file
     EXPECT_FALSE(s.form->started());
     EXPECT_EQ(dialogs.log, (std::vector<std::string>{"message kuvor | 找不到文件 abc.kcf -> OK"}));
+}
+
+// A state holding more digits than the form shows (twelve): a key typed elsewhere changes none of them.
+TEST(FormRDigits, UntouchedValuesKeepEveryDigit)
+{
+    std::string kcf = abc();
+    kcf.replace(kcf.find("     20.0000"), 12, " 20.12345678901234");   // ZK2
+    kcf.replace(kcf.find("    500.0000"), 12, " 500.1234567890123");   // X of girder-top node 2
+    kcf.replace(kcf.find("    600.0000"), 12, " 600.1234567890123");   // X of the clamp of hanger 2 (node 5)
+    Started s("digits", kcf);
+    ASSERT_TRUE(s.form->started());
+    EXPECT_EQ(s.form->Edit1.text(), "20.123456789");
+    FakeDialogs dialogs;
+    type_cell(s.form->StringGrid1, 2, 1, "61");
+    EXPECT_EQ(s.form->check_form7(), 0);
+    EXPECT_TRUE(dialogs.log.empty());
+    EXPECT_EQ(s.form->state().ZC[1], 61.0);
+    EXPECT_EQ(s.form->state().ZK2, 20.12345678901234);
+    EXPECT_EQ(s.form->state().X[2], 500.1234567890123);
+    EXPECT_EQ(s.form->state().X[5], 600.1234567890123);
 }
 
 // Without girder elements the girder-top grid has no rows and no node is touched by the check.

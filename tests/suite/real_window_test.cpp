@@ -123,6 +123,36 @@ click TForm2.Button3
     EXPECT_EQ(text::read_file(dir / "work/changed.kuv"), expected);
 }
 
+// The frame of the front end's main form and of kuvor's form, after a change: the save question and
+// the name query in real windows, then the file saved.
+TEST_F(RealWindow, AFormClosedByItsFrameAfterAChangeAsksToSave)
+{
+    const fs::path demo = fs::path(std::getenv("KUVO_SOURCE_DIR")) / "examples/demo";
+    for (const char* name : {"demo.kuv", "demo.kcf"})
+        fs::copy_file(demo / name, dir / "work" / name);
+    text::write_file_safely(dir / "work/kuvow.dat", "demo.kuv\r\n");
+    struct Case {
+        const char* program;
+        const char* name;
+        const char* script;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {KUVO_PROGRAM, "kuvo", "key TForm1 Enter\nselect TForm2.FileListBox1 demo.kuv\nkey TForm2.FileListBox1 Enter\n"
+                               "type TForm3.Edit3 x\nclose TForm3\nanswer Yes\ninput framed\nwait TForm2\nclose TForm2\n",
+         "framed.kuv"},
+        {KUVOR_PROGRAM, "kuvor", "wait TFormR\ntype TFormR.Edit1 5\nclose TFormR\nanswer Yes\ninput framed\n", "framed.kcf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(c.program, c.script, c.name), 0);
+        const std::vector<std::string> log = log_lines(dir / c.name);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log[0], "message Information |  是 否 存 贮 ? -> Yes");
+        EXPECT_TRUE(fs::exists(dir / "work" / c.saved));
+    }
+}
+
 TEST_F(RealWindow, AResultProgramDoesInItsWindowWhatItDoesHeadless)
 {
     put_kuvon_files();

@@ -3,10 +3,13 @@
 // replace inherited ones), and gives its exit code.
 // With a time limit in seconds, a program still running then is killed and the result is -1.
 // With an error file (an absolute path), the program's standard error goes into it.
+// With limits (ChildLimits), the program runs under them.
 #include <errno.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,8 +20,18 @@
 
 extern char** environ;
 
+// What a started program may not do: write a file beyond `file_size` bytes (RLIMIT_FSIZE), and, with
+// `unprivileged`, anything the user "nobody" may not do when the tests run as root (permission bits
+// do not stop root).
+struct ChildLimits {
+    rlim_t file_size = RLIM_INFINITY;
+    bool unprivileged = false;
+    bool any() const { return file_size != RLIM_INFINITY || unprivileged; }
+};
+inline constexpr uid_t NOBODY = 65534;
+
 inline int run_program(const std::string& path, const std::string& dir, const std::vector<std::string>& extra_env,
-                       double limit_seconds = 0, const std::string& error_file = "")
+                       double limit_seconds = 0, const std::string& error_file = "", ChildLimits limits = {})
 {
     // The extra entries stand in place of inherited ones of the same name.
     auto named = [&](const std::string& entry) {
@@ -39,16 +52,40 @@ inline int run_program(const std::string& path, const std::string& dir, const st
     std::string arg0 = path;
     char* argv[] = {arg0.data(), nullptr};
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!error_file.empty())
-        posix_spawn_file_actions_addopen(&actions, 2, error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0)
-        return -1;
+    if (limits.any()) {
+        // Limits are set in the child between fork and exec, with calls that are safe there.
+        const bool drop_root = limits.unprivileged && geteuid() == 0;
+        const rlimit size{limits.file_size, limits.file_size};
+        pid = fork();
+        if (pid < 0)
+            return -1;
+        if (pid == 0) {
+            if (!error_file.empty()) {
+                int fd = open(error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                if (fd < 0 || dup2(fd, 2) < 0)
+                    _exit(126);
+            }
+            if (chdir(dir.c_str()) != 0)
+                _exit(126);
+            if (limits.file_size != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &size) != 0)
+                _exit(126);
+            if (drop_root && (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0))
+                _exit(126);
+            execve(path.c_str(), argv, envp.data());
+            _exit(127);
+        }
+    } else {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (!error_file.empty())
+            posix_spawn_file_actions_addopen(&actions, 2, error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+        int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (rc != 0)
+            return -1;
+    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit_seconds);
     int status = 0;
     for (;;) {

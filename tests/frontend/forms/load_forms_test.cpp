@@ -36,6 +36,13 @@ protected:
         QTest::keyClicks(box.widget(), QString::fromStdString(text));
     }
 
+    // Runs the event loop until a focus put back by a refused exit has arrived: an exit handler's
+    // refusal returns it once the focus change under way is over, any other at once.
+    static void wait_for_focus_return()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([] { return !forms::Control::exit_refused(); }));
+    }
+
     // Line r of a grid, its cells joined by "|".
     static std::string line(const forms::StringGrid& g, int r)
     {
@@ -137,7 +144,7 @@ TEST_F(LoadForms, CountBoxesStoreOnlyWhatTheyMayHold)
             f.find_control("Button1")->click(); // leaving the box checks it first
             if (c.message) {
                 EXPECT_FALSE(f.closing());
-                QTest::qWait(10); // the focus goes back once the exit handler is done
+                wait_for_focus_return();
                 EXPECT_TRUE(box->focused());
                 f.close();
             }
@@ -160,7 +167,7 @@ TEST_F(LoadForms, RaisedRowsShowTheReadDefaultsAndFailTheNumberingCheck)
         f.Button1.click();
         EXPECT_EQ(line(f.grid, 3), "1|主 缆|垂 直 力|0|0");
         EXPECT_FALSE(f.closing());
-        QTest::qWait(10);
+        wait_for_focus_return();
         EXPECT_TRUE(f.grid.focused());
         f.close();
     });
@@ -287,7 +294,7 @@ TEST_F(LoadForms, RefusedEditorStoresNothing)
         type(e.values[0]->box, "99");
         type(e.values[1]->box, "abc");
         e.Button1.click();
-        QTest::qWait(10);
+        wait_for_focus_return();
         EXPECT_TRUE(e.values[1]->box.focused());
         e.close();
     });
@@ -315,6 +322,18 @@ TEST_F(LoadForms, ACodeWithoutAButtonOpensWithNoneChecked)
     EXPECT_EQ(p.dist(4, 2).LDLo1, 0);
     EXPECT_EQ(p.dist(4, 2).LDLO2, 0);
     EXPECT_EQ(p.dist(4, 2).No, 0);
+}
+
+// OK on an editor whose boxes show what they were shown keeps every digit of the row.
+TEST_F(LoadForms, AnEditorLeftAsShownKeepsEveryDigit)
+{
+    model::project().temp(10, 1).TL03 = 20.0000000001; // the uniform difference, "20"
+    Form19->sel_row = 1;
+    show<TIT_form>(IT_form, 10, [](TIT_form& e) {
+        EXPECT_EQ(e.values[2]->box.text(), "20");
+        e.Button1.click();
+    });
+    EXPECT_EQ(model::project().temp(10, 1).TL03, 20.0000000001);
 }
 
 TEST_F(LoadForms, TemperatureEditorInUniformMode)

@@ -22,6 +22,16 @@ protected:
     static bool leave(TForm3& f)
     {
         f.Button10.click();
+        return closed(f);
+    }
+    // Leaves by the window frame, which goes the same way after a change.
+    static bool leave_by_frame(TForm3& f)
+    {
+        f.window()->close();
+        return closed(f);
+    }
+    static bool closed(TForm3& f)
+    {
         const bool closed = f.closing();
         if (!closed)
             f.close();
@@ -50,7 +60,7 @@ TEST_F(MainControl, ShowsTheProjectAndLeavesWithoutAQuestionWhenNothingChanged)
     EXPECT_TRUE(kuv_files().empty());
 }
 
-TEST_F(MainControl, EveryBranchOfBeforSave)
+TEST_F(MainControl, EveryBranchOfBeforSaveByTheButtonAndByTheFrame)
 {
     struct Case {
         const char* what;
@@ -69,28 +79,46 @@ TEST_F(MainControl, EveryBranchOfBeforSave)
         {"existing, box closed", {"Yes", "input:DEMO.KUV", "Cancel"}, false, {}},
         {"existing, yes", {"Yes", "input:demo.kuv", "Yes"}, true, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        for (const std::string& r : c.replies)
-            dialogs.reply(r);
-        dialogs.log.clear();
-        with_main_form("demo.kuv", [&](TForm3& f) {
-            touch(f);
-            EXPECT_EQ(leave(f), c.closes);
-            EXPECT_EQ(model::state().project_name, "demo.kuv");
-            EXPECT_TRUE(model::state().data_changed);
-        });
-        EXPECT_EQ(kuv_files(), c.written);
-        EXPECT_EQ(slurp("demo.kuv"), demo);
-        for (const std::string& name : c.written) {
-            EXPECT_EQ(slurp(name), demo);
-            fs::remove(name);
+    // The button and, after a change, the window frame take the same road.
+    for (bool (*leave_by)(TForm3&) : {leave, leave_by_frame}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(leave_by == leave ? "button" : "frame");
+            for (const std::string& r : c.replies)
+                dialogs.reply(r);
+            dialogs.log.clear();
+            with_main_form("demo.kuv", [&](TForm3& f) {
+                touch(f);
+                EXPECT_EQ(leave_by(f), c.closes);
+                EXPECT_EQ(model::state().project_name, "demo.kuv");
+                EXPECT_TRUE(model::state().data_changed);
+            });
+            EXPECT_EQ(kuv_files(), c.written);
+            EXPECT_EQ(slurp("demo.kuv"), demo);
+            for (const std::string& name : c.written) {
+                EXPECT_EQ(slurp(name), demo);
+                fs::remove(name);
+            }
         }
     }
     // The last case's questions, as asked.
     EXPECT_EQ(dialogs.log, (std::vector<std::string>{"message Information |  是 否 存 贮 ? -> Yes",
                                                      "input  提 示 框  | 存 贮 到 文 件(.kuv): | demo.kuv -> input:demo.kuv",
                                                      "message Information | demo.kuv 已 存 在,是 否 覆 盖 ? -> Yes"}));
+}
+
+// The frame closes at once when nothing changed; a change of the structure type alone is a change.
+TEST_F(MainControl, TheFrameAsksOnlyAfterAChange)
+{
+    with_main_form("demo.kuv", [&](TForm3& f) { EXPECT_TRUE(leave_by_frame(f)); });
+    EXPECT_TRUE(dialogs.log.empty());
+    dialogs.reply("No");
+    with_main_form("demo.kuv", [&](TForm3& f) {
+        f.RadioButton1.click();
+        EXPECT_TRUE(leave_by_frame(f));
+    });
+    EXPECT_EQ(dialogs.log, std::vector<std::string>{"message Information |  是 否 存 贮 ? -> No"});
+    EXPECT_TRUE(kuv_files().empty());
 }
 
 TEST_F(MainControl, TheWarningsOfBeforSave)

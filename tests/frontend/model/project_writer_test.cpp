@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "demo_project.h"
@@ -226,7 +227,10 @@ TEST(ProjectWriter, CableTypesAreWrittenLoweredWithoutChangingTheModel)
 
 TEST(ProjectWriter, SaveThatWouldNotReadBackIsRefusedAndLeavesTheOldFile)
 {
-    fs::path file = fs::current_path() / "refused.kuv";
+    const fs::path dir = fs::current_path() / "refused";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "refused.kuv";
     text::write_file_safely(file, "old contents\r\n");
     struct Bad {
         const char* what;
@@ -242,6 +246,11 @@ TEST(ProjectWriter, SaveThatWouldNotReadBackIsRefusedAndLeavesTheOldFile)
         {"temperature", [](Project& p) { p.IT[2] = 1; p.temp(2, 1).No = 0; }, "阶段 2 的温度荷载"},
         {"too many stages", [](Project& p) { p.NSTAGE = 500; }, "500"},
         {"line break in title", [](Project& p) { p.title = "a\nb"; }, "标题"},
+        // A character GBK lacks would be written as "?" while the form goes on showing it.
+        {"hangul in title", [](Project& p) { p.title = "悬索桥한"; }, "标题含有 GBK 以外的字符"},
+        {"emoji in organisation", [](Project& p) { p.user_org = "设计院😀"; }, "使用单位含有 GBK"},
+        {"hangul in user name", [](Project& p) { p.user_name = "한"; }, "用户姓名含有 GBK"},
+        {"emoji in a description", [](Project& p) { p.stage_name[2] = "吊装😀"; }, "阶段 2 的文字说明含有 GBK"},
         // A six-column value in an I6 field that follows another one runs into it ("     1123456"),
         // so the two read back as one number. Such values come from a deck whose fields were apart.
         {"wide location code", [](Project& p) { p.IC[1] = 1; p.NCLO[1] = 1; p.conc(1, 1) = {1, 123456, 3, 0, 0}; },
@@ -265,6 +274,7 @@ TEST(ProjectWriter, SaveThatWouldNotReadBackIsRefusedAndLeavesTheOldFile)
             EXPECT_NE(std::string(e.what()).find(b.text), std::string::npos) << b.what << ": " << e.what();
         }
         EXPECT_EQ(text::read_file(file), "old contents\r\n") << b.what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1) << b.what;
     }
     // A table beyond its bound raises the range error before the file is touched.
     auto p = small_project(3, 1);
@@ -308,6 +318,7 @@ TEST(ProjectWriter, TextsWithBytesGbkDoesNotDefineAreWrittenBackAsReadUnlessChan
     auto p = std::make_unique<Project>();
     model::read_project_text(*p, file);
     EXPECT_TRUE(model::project_file_text(*p) == file);
+    EXPECT_NO_THROW(model::check_project_writable(*p)); // the "?" they show is not a character typed
 
     // A text the user changed is written from what it holds now; the others keep their bytes.
     p->title = "新桥";

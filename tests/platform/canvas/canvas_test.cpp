@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/errors.h"
 #include "platform/canvas/canvas.h"
 
 using namespace canvas;
@@ -235,10 +236,10 @@ TEST(Canvas, SavesPng)
     Canvas c(16, 8);
     c.brush.color = colors::fuchsia;
     c.fill_rect(0, 0, 8, 8);
-    ASSERT_TRUE(c.save_png("out.png"));
+    c.save_png("out.png");
     QImage back("out.png");
     EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), c.image());
-    EXPECT_FALSE(c.save_png("no/such/dir/out.png"));
+    EXPECT_THROW(c.save_png("no/such/dir/out.png"), kuvo::InOutError);
 }
 
 TEST(Fonts, ProgramFontsMapToInstalledFamilies)

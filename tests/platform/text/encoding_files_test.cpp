@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/base/errors.h"
 #include "platform/text/encoding.h"
@@ -186,5 +190,57 @@ TEST(Files, SafeWriteGoesThroughSymbolicLinks)
             ++entries;
         EXPECT_EQ(entries, 1); // no temporary file left, none beside the link either
     }
+    fs::remove_all(dir);
+}
+
+// A target that is there and is not a regular file once links are followed is refused by its name and
+// left as it is, as the readers refuse it; finding out beforehand refuses it the same way.
+TEST(Files, SafeWriteRefusesWhatIsNotARegularFile)
+{
+    fs::path dir = fs::temp_directory_path() / ("kuvo_not_regular_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder.kuv");
+    ASSERT_EQ(mkfifo((dir / "fifo.kuv").c_str(), 0600), 0);
+    fs::create_symlink(dir / "fifo.kuv", dir / "to fifo.kuv");
+    // A null device of our own where one may be made, so that a writer gone wrong replaces nothing of
+    // the system's; /dev/null otherwise, which only a privileged process could replace.
+    fs::path device = ::mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 ? dir / "null"
+                                                                                           : fs::path("/dev/null");
+    if (device == "/dev/null" && geteuid() == 0)
+        GTEST_SKIP() << "no device node of our own can be made, and root could replace /dev/null";
+    fs::create_symlink(device, dir / "to device.kuv");
+    struct stat device_before {};
+    ASSERT_EQ(::stat(device.c_str(), &device_before), 0);
+    for (const char* name : {"folder.kuv", "fifo.kuv", "to fifo.kuv", "to device.kuv"}) {
+        SCOPED_TRACE(name);
+        const fs::path target = dir / name;
+        for (bool write : {false, true}) {
+            try {
+                if (write)
+                    text::write_file_safely(target, "new");
+                else
+                    text::check_writable(target);
+                ADD_FAILURE() << "not refused";
+            } catch (const text::NotRegularFile& e) {
+                EXPECT_EQ(e.what(), target.string() + " 不是普通文件，不能写入");
+            }
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(dir / "folder.kuv"));
+    EXPECT_TRUE(fs::is_fifo(dir / "fifo.kuv"));
+    EXPECT_EQ(fs::read_symlink(dir / "to fifo.kuv"), dir / "fifo.kuv");
+    EXPECT_EQ(fs::read_symlink(dir / "to device.kuv"), device);
+    struct stat device_after {};
+    ASSERT_EQ(::stat(device.c_str(), &device_after), 0);
+    EXPECT_TRUE(S_ISCHR(device_after.st_mode));
+    EXPECT_EQ(device_after.st_ino, device_before.st_ino);
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected{"fifo.kuv", "folder.kuv", "to device.kuv", "to fifo.kuv"};
+    if (device != "/dev/null")
+        expected.insert(expected.begin() + 2, "null");
+    EXPECT_EQ(left, expected); // no temporary file
     fs::remove_all(dir);
 }

@@ -51,17 +51,24 @@ protected:
     }
     void put(const std::string& name, const std::string& content) { write_file(dir / "work" / name, content); }
 
-    ProgramRun run(const std::string& program, const std::string& script = "")
+    // Runs `program` in dir/work. Unprivileged (see ChildLimits) as root, the scratch directory becomes
+    // nobody's first, so that only permission bits stop the program.
+    ProgramRun run(const std::string& program, const std::string& script = "", ChildLimits limits = {})
     {
         ProgramRun r;
         r.record = dir / "record";
         fs::remove_all(r.record);
         write_file(dir / "script.txt", script);
+        if (limits.unprivileged && geteuid() == 0) {
+            EXPECT_EQ(lchown(dir.c_str(), NOBODY, NOBODY), 0);
+            for (const auto& e : fs::recursive_directory_iterator(dir))
+                EXPECT_EQ(lchown(e.path().c_str(), NOBODY, NOBODY), 0) << e.path();
+        }
         const char* bin = std::getenv("KUVO_BINARY_DIR");
         std::string path = fs::absolute(std::string(bin ? bin : ".") + "/results/" + program + "/" + program);
         r.exit_code = run_program(path, (dir / "work").string(),
                                   {"KUVO_SCRIPT=" + (dir / "script.txt").string(), "KUVO_RECORD=" + r.record.string()},
-                                  60, (dir / "err.txt").string());
+                                  60, (dir / "err.txt").string(), limits);
         EXPECT_NE(r.exit_code, -1) << program << " did not end";
         r.err = read_text(dir / "err.txt");
         r.log = read_text(r.record / "log.txt");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <QImage>
 
 #include "khf_generator.h"
@@ -105,6 +108,16 @@ TEST_F(ResultPrograms, AnIncompleteDrawingFileGivesItsMessageAndStops)
 
 namespace {
 
+// The names of the safe writer's temporary files left in `folder` (".NAME.XXXXXX"), one a line.
+std::string temporary_files(const fs::path& folder)
+{
+    std::string left;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("."))
+            left += entry.path().filename().string() + "\n";
+    return left;
+}
+
 std::string head_of(const std::string& listing, std::size_t lines)
 {
     std::size_t at = 0;
@@ -122,8 +135,8 @@ TEST_F(ResultPrograms, KuvohReportsTheChosenLinesAndWritesTheListing)
     put("T1.kzf", "an old listing\r\n");
     ProgramRun r = run("kuvoh", "dialog 1019 1 3 0\ndialog-ok\nline\nline\n");
     ASSERT_EQ(r.exit_code, 0) << r.err << r.log;
-    EXPECT_FALSE(fs::exists(dir / "work" / "T1.kzf")); // replaced, under the name the program builds
-    std::string listing = text::gbk_to_utf8(read_text(dir / "work" / "t1.KZF"));
+    EXPECT_FALSE(fs::exists(dir / "work" / "t1.KZF")); // replaced under its own name, no twin beside it
+    std::string listing = text::gbk_to_utf8(read_text(dir / "work" / "T1.kzf"));
     EXPECT_EQ(head_of(listing, 5), "\r\nTHREE-SPAN GIRDER 40+100+40" + std::string(53, ' ') +
                                        "\r\n\r\n                    计算影响线单位力值       1.000\r\n"
                                        "          标准车＋人群活载换算分布集度      10.500\r\n");
@@ -165,12 +178,15 @@ TEST_F(ResultPrograms, KuvohStopsAndKeepsWhatItsListingShould)
     too_many.nxr = 501;
     khf::Model too_many_points = m;
     too_many_points.nxr = 501;
+    khf::Model going_back = m; // XR 180, 170, ... 0
+    std::reverse(going_back.xr.begin(), going_back.xr.end());
     const Case cases[] = {
         {"empty file", "", "answer OK\n", 1, 0, nullptr},
         {"title alone", head_of(good, 1), "answer OK\n", 1, 0, nullptr},
         {"501 lines", khf::write(too_many), "", 1, 10, "  数组 CHZ(500) 太小 !"},
         {"501 points", khf::write(too_many_points), "", 1, 10, "  数组 XR(500) 太小 !"},
         {"ends inside the ordinates", good.substr(0, good.size() - 30), "answer OK\n", 1, 10, nullptr},
+        {"load points going back", khf::write(going_back), "answer OK\n", 1, 10, nullptr},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -179,6 +195,7 @@ TEST_F(ResultPrograms, KuvohStopsAndKeepsWhatItsListingShould)
         put("t1.KZF", old_listing);
         ProgramRun r = run("kuvoh", c.script);
         EXPECT_EQ(r.exit_code, c.exit_code) << c.what << r.err;
+        EXPECT_EQ(r.log.find("dialog"), std::string::npos) << c.what << r.log; // each stops before the dialog
         std::string listing = read_text(dir / "work" / "t1.KZF");
         if (c.listing_lines == 0) {
             EXPECT_EQ(listing, old_listing) << c.what;
@@ -207,6 +224,76 @@ TEST_F(ResultPrograms, KuvohEndedWhileWaitingLeavesTheListingOfWhatItReported)
     EXPECT_EQ(count(listing, "影响线图"), 2u);
     std::size_t last_line = listing.rfind("\r\n", listing.size() - 3) + 2; // whole to its last line
     EXPECT_EQ(listing.find("自重荷载影响量", last_line), last_line + 15);
-    for (const auto& entry : fs::directory_iterator(dir / "work"))
-        EXPECT_EQ(entry.path().filename().string().find(".t1.KZF"), std::string::npos) << "a temporary file stays";
+    EXPECT_EQ(temporary_files(dir / "work"), "");
+}
+
+TEST_F(ResultPrograms, KuvohFindsOutFirstWhetherItsListingCanBeWritten)
+{
+    // Run as "nobody" when the tests run as root, so that permission bits stop the writes.
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& work)> make;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& work) { fs::create_directory(work / "t1.KZF"); write_file(work / "t1.KZF/x", "x"); },
+         "不是普通文件"},
+        {"a read-only listing", [](const fs::path& work) { fs::permissions(work / "t1.KZF", fs::perms::owner_read); },
+         "File access denied"},
+        {"a read-only folder",
+         [](const fs::path& work) {
+             fs::permissions(work, fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         "File access denied"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        const fs::path work = dir / "work";
+        put("kuvow.dat", "t1.kuv\r\n");
+        put("t1.KHF", khf::write(khf::girder(4, 2)));
+        if (std::string(c.what) != "a folder")
+            put("t1.KZF", "the listing of an earlier run\r\n");
+        c.make(work);
+        ChildLimits unprivileged;
+        unprivileged.unprivileged = true;
+        ProgramRun r = run("kuvoh", "", unprivileged);
+        EXPECT_EQ(r.exit_code, 2) << c.what << r.err << r.log;
+        EXPECT_NE(r.err.find(std::string("不能写入文件 t1.KZF：") + c.why + "\n"), std::string::npos) << c.what << r.err;
+        EXPECT_EQ(r.log.find("dialog"), std::string::npos) << c.what << r.log; // stopped before the dialog
+        fs::permissions(work, fs::perms::owner_all);
+        if (fs::is_directory(work / "t1.KZF"))
+            EXPECT_EQ(read_text(work / "t1.KZF/x"), "x") << c.what;
+        else
+            EXPECT_EQ(read_text(work / "t1.KZF"), "the listing of an earlier run\r\n") << c.what;
+        EXPECT_EQ(temporary_files(work), "") << c.what;
+    }
+}
+
+TEST_F(ResultPrograms, KuvohBeyondTheFileSizeLimitSaysSoAndKeepsTheOldListing)
+{
+    put("kuvow.dat", "t1.kuv\r\n");
+    put("t1.KHF", khf::write(khf::girder(150, 10))); // a listing of about 170 kB, pictures of about 70 kB
+    put("t1.KZF", "the listing of an earlier run\r\n");
+    ChildLimits limits;
+    limits.file_size = 120000;
+    ProgramRun r = run("kuvoh", "dialog-ok\nline s\n", limits);
+    EXPECT_EQ(r.exit_code, 2) << r.err << r.log;
+    EXPECT_NE(r.err.find("不能写入文件 t1.KZF：I/O error 27\n"), std::string::npos) << r.err;
+    EXPECT_EQ(read_text(dir / "work" / "t1.KZF"), "the listing of an earlier run\r\n");
+    EXPECT_EQ(temporary_files(dir / "work"), "");
+}
+
+TEST_F(ResultPrograms, APictureBeyondTheFileSizeLimitIsReportedAndLeavesNoPartOfItself)
+{
+    put("kuvow.dat", "bridge1.kuv\r\n");
+    put("bridge1.kpf", bridge_kpf);
+    put("kuvow.out", "\r\n");
+    ChildLimits limits;
+    limits.file_size = 1000; // the log fits, the first picture does not
+    ProgramRun r = run("kuvon", "dialog-ok\n", limits);
+    EXPECT_EQ(r.exit_code, 2) << r.err << r.log;
+    const std::string picture = (r.record / "picture-001.png").string();
+    EXPECT_NE(r.err.find("run-time error: cannot save " + picture + ": I/O error 27\n"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(picture));
+    EXPECT_EQ(temporary_files(r.record), "");
 }

@@ -54,6 +54,31 @@ TEST(LiveLoad, ASignChangeBetweenOrdinatesTooSmallToMultiplyIsACrossingBetweenTh
     EXPECT_DOUBLE_EQ(s.AREA_NEG, -5);
 }
 
+TEST(LiveLoad, TheShearLineOfASimplySupportedBeamJumpsAtItsSection)
+{
+    // Span 40, section at 10: the line is -x/40 left of the section and (40 - x)/40 right of it, two
+    // ordinates at x = 10. Its areas are -10^2/80 and 30^2/80; a window over 4..16 takes -(10^2 - 4^2)/80
+    // on the left of the jump and (30^2 - 24^2)/80 on its right.
+    const std::vector<double> xr{0, 5, 10, 10, 25, 40}, ord{0, -0.125, -0.25, 0.75, 0.375, 0};
+    Normalised line = NORMALISE_LINE(ord, 1);
+    ASSERT_DOUBLE_EQ(line.FACTOR, 0.75);
+    SegmentPass pass = segment_pass(xr, line.YN);
+    ASSERT_EQ(pass.events.size(), 3u);
+    EXPECT_EQ(pass.events[0].kind, SegmentEvent::Kind::crossing);
+    EXPECT_EQ(pass.events[0].i, 4);
+    EXPECT_DOUBLE_EQ(pass.events[0].x0, 10);
+    EXPECT_EQ(pass.IMAXN, 3); // either side of the jump
+    EXPECT_EQ(pass.IMAXP, 4);
+    EXPECT_DOUBLE_EQ(pass.AREA_NEG * line.FACTOR, -100.0 / 80);
+    EXPECT_DOUBLE_EQ(pass.AREA_POS * line.FACTOR, 900.0 / 80);
+    const double window = (-(100.0 - 16) + (900.0 - 576)) / 80;
+    for (int centre : {3, 4})
+        EXPECT_DOUBLE_EQ(window_sum(xr, line.YN, centre, 12) * line.FACTOR, window) << centre;
+    // A window starting at the jump takes only its right side, one ending there only its left.
+    EXPECT_DOUBLE_EQ(window_sum(xr, line.YN, 5, 30) * line.FACTOR, 900.0 / 80);
+    EXPECT_DOUBLE_EQ(window_sum(xr, line.YN, 1, 20) * line.FACTOR, -100.0 / 80);
+}
+
 namespace {
 
 struct HeadlessWindow {
@@ -223,4 +248,15 @@ TEST(LiveLoad, ListingsOfHandWorkedLines)
     Reported zero = report({0, 0, 0, 0, 0});
     EXPECT_NE(zero.listing.find("影响线比例：1 : 0.10000E-08\r\n"), std::string::npos);
     EXPECT_TRUE(drawn(zero, "  100%    =0.1000E-08"));
+}
+
+TEST(LiveLoad, AScaleWithNoDecimalsLeftKeepsItsPoint)
+{
+    // G12.4 at the 100 % tick, G12.5 in the listing.
+    Reported thousands = report({0, 9999.4, 0, 0, 0});
+    EXPECT_TRUE(drawn(thousands, "  100%    =9999."));
+    EXPECT_NE(thousands.listing.find("影响线比例：1 :  9999.4    \r\n"), std::string::npos);
+    Reported tens_of_thousands = report({0, 99999.4, 0, 0, 0});
+    EXPECT_TRUE(drawn(tens_of_thousands, "  100%    =0.1000E+06"));
+    EXPECT_NE(tens_of_thousands.listing.find("影响线比例：1 :  99999.    \r\n"), std::string::npos);
 }

@@ -282,6 +282,41 @@ TEST_F(Pictures, ZeroAndUnusableScalesDrawFlatCurves)
     EXPECT_TRUE(on_zero_line);
 }
 
+TEST_F(Pictures, AZeroBaseKeepsThePanelsWhereAUsableBasePutsThem)
+{
+    // Bases of 1024 give each panel exactly its nominal height; a zero base must give the same frame:
+    // every line not in the curves' black (panel sides, grid lines, the outline) at the same pixels.
+    struct Case {
+        Part part;
+        Block zero, usable;
+    };
+    const Case cases[] = {
+        {Part::girder, block_of({{0, 0, 0}, {0, 0, 0}}), block_of({{1024, 1024, 1024}, {-1024, -1024, -1024}})},
+        {Part::hangers, block_of({{0, 0, 0}, {0, 0, 0}}), block_of({{1024, 1024, 0}, {512, 512, 0}})},
+        {Part::cable, block_of({{5000, 100, 0}, {5000, 100, 0}}), block_of({{5000, 100, 0}, {6024, 1124, 0}})},
+    };
+    auto frame_lines = [&](Part part, Block b) {
+        w.picture_for_tests().clear_recorded();
+        Frame f = part_frame(w, h, s, part);
+        if (part == Part::girder)
+            GIRDER_PICTURE(f, 1, b);
+        else if (part == Part::hangers)
+            HANGER_PICTURE(f, 1, b);
+        else
+            CABLE_PICTURE(f, 1, b);
+        std::vector<std::string> lines;
+        for (const canvas::Primitive& p : drawn())
+            if (p.shape == canvas::Shape::Line && p.pen.color != canvas::colors::black)
+                lines.push_back(canvas::describe(p));
+        return lines;
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> zero = frame_lines(c.part, c.zero);
+        EXPECT_FALSE(zero.empty());
+        EXPECT_EQ(zero, frame_lines(c.part, c.usable)) << static_cast<int>(c.part);
+    }
+}
+
 TEST_F(Pictures, OutlineGroupsAndStages)
 {
     Frame f = part_frame(w, h, s, Part::girder);

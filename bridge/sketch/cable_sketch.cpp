@@ -1,4 +1,4 @@
-#include "bridge/cable_sketch.h"
+#include "bridge/sketch/cable_sketch.h"
 
 #include <algorithm>
 #include <optional>

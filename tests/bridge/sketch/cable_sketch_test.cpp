@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "bridge/cable_sketch.h"
+#include "bridge/sketch/cable_sketch.h"
 
 // The cable form draws the sketch from the structure's control points alone, with no clamps; the
 // picture and the points are those kuvor draws for the same cable.

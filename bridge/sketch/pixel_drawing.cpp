@@ -1,4 +1,4 @@
-#include "bridge/pixel_drawing.h"
+#include "bridge/sketch/pixel_drawing.h"
 
 #include <climits>
 
