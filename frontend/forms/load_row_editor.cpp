@@ -7,6 +7,8 @@
 namespace {
 
 constexpr const char* kLocationCaptions[] = {" 主 缆", " 加 劲 梁", " 主 塔 1", " 主 塔 2", " 辅 塔 1"};
+// The value boxes show their reals with nine digits.
+constexpr forms::Format kValueFormat = forms::Format::general(9);
 
 } // namespace
 
@@ -50,7 +52,7 @@ LoadRowEditor<RowTable>::LoadRowEditor(const model::LoadKindInfo<RowTable>& kind
             uniform_box_caption_ = f.editor_label;
         }
         fields_.box(v.box, [this, real = f.real]() -> forms::FieldRef { return &(row().*real); },
-                    forms::Format::general(9));
+                    kValueFormat);
     }
     Button1.set_bounds(150, 318, 120, 30);
 
@@ -99,7 +101,7 @@ void LoadRowEditor<RowTable>::FormActivate()
     if (uniform_box_)
         show_uniform(is_uniform);
     if (is_uniform) {
-        uniform_box_->box.set_text(forms::Format::general(9).show(uniform_row().*kind_.uniform));
+        uniform_box_->box.set_text(kValueFormat.show(uniform_row().*kind_.uniform));
         return;
     }
     const typename RowTable::row_type& r = row();
@@ -114,10 +116,11 @@ template <typename RowTable>
 void LoadRowEditor<RowTable>::Button1Click()
 {
     if (uniform()) {
-        const std::optional<double> v = forms::read_real(uniform_box_->box);
+        double& uniform_value = uniform_row().*kind_.uniform;
+        const std::optional<double> v = forms::read_real(uniform_box_->box, uniform_value, kValueFormat);
         if (!v)
             return;
-        uniform_row().*kind_.uniform = *v;
+        uniform_value = *v;
     } else {
         std::optional<std::int32_t> number;
         if (layout_.number_typed && !(number = forms::read_count(Edit1, 1, kind_.row_limit)))

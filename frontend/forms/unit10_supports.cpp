@@ -12,6 +12,9 @@ TForm10* Form10 = nullptr;
 
 namespace {
 
+// A bar's horizontal position shows fifteen digits.
+constexpr forms::Format kPositionFormat = forms::Format::general(15);
+
 // The vertical bars come first: 2 for a single span, 4 for three continuous spans, 6 for three
 // simply supported spans; another structure code has none.
 int vertical_bars(int nspan)
@@ -63,7 +66,7 @@ TForm10::TForm10() : Form("TForm10")
     // Counts beyond the tables (from a hand-edited file) show the tables' rows.
     bars_.rows(StringGrid1,
               {{2, [](int i) { return &model::project().IBB[i]; }},
-               {3, [](int i) { return &model::project().XBB[i]; }, forms::Format::general(15)}},
+               {3, [](int i) { return &model::project().XBB[i]; }, kPositionFormat}},
               [] { return std::clamp(model::project().NBB, 0, bridge::kBars); });
     types_.rows(StringGrid2,
               {{1, [](int k) { return &model::project().HBB[k]; }, forms::Format::general(8)},
@@ -125,7 +128,7 @@ bool TForm10::check_form10()
         if (!type)
             return true;
         p.IBB[i] = *type;
-        std::optional<double> x = forms::read_real(StringGrid1, 3, i);
+        std::optional<double> x = forms::read_real(StringGrid1, 3, i, p.XBB[i], kPositionFormat);
         if (!x)
             return true;
         p.XBB[i] = *x;

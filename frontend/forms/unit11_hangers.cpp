@@ -12,6 +12,10 @@ namespace {
 constexpr int kVertical = 1; // hanger set 1: the vertical hangers
 constexpr int kInclined = 2; // hanger set 2: the inclined hangers
 
+// Columns 1..3 (stage, unit weight, area) show twelve digits, the modulus and the expansion
+// coefficient four in the exponent form.
+forms::Format column_format(int col) { return col <= 3 ? forms::Format::general(12) : forms::Format::exponent(4, 2); }
+
 // Hanger set s's five values in the grid's column order.
 forms::FieldRef set_field(int set, int col)
 {
@@ -59,8 +63,7 @@ TForm11::TForm11() : Form("TForm11")
 
     std::vector<forms::FieldTable::Column> columns;
     for (int c = 1; c <= 5; ++c)
-        columns.push_back({c, [this, c](int r) { return set_field(set_of_row(r), c); },
-                           c <= 3 ? forms::Format::general(12) : forms::Format::exponent(4, 2)});
+        columns.push_back({c, [this, c](int r) { return set_field(set_of_row(r), c); }, column_format(c)});
     sets_.rows(StringGrid1, columns);
 }
 
@@ -122,7 +125,7 @@ bool TForm11::store_row(int r, bool stop)
 {
     bool all = true;
     for (int c = 1; c <= 5 && (all || !stop); ++c)
-        all = forms::store_text(set_field(set_of_row(r), c), StringGrid1.cell(c, r)) && all;
+        all = forms::store_text(set_field(set_of_row(r), c), StringGrid1.cell(c, r), column_format(c)) && all;
     return all;
 }
 

@@ -17,6 +17,8 @@ namespace {
 
 // A flag's group of values counts as given when the sum of their magnitudes exceeds this.
 constexpr double kGiven = 0.0001;
+// The value boxes show their reals with nine digits.
+constexpr forms::Format kValueFormat = forms::Format::general(9);
 
 std::string code_text(int code, std::initializer_list<const char*> texts)
 {
@@ -89,7 +91,7 @@ TForm14::TForm14() : Form("TForm14")
     Button1.set_bounds(540, 500, 140, 36);
     fields_.box(Edit1, [] { return &model::project().live.XX; });
     for (const ValueBox& v : value_boxes())
-        fields_.box(this->*v.box, [&v] { return &(model::project().live.*v.value); }, forms::Format::general(9));
+        fields_.box(this->*v.box, [&v] { return &(model::project().live.*v.value); }, kValueFormat);
     FormCreate();
 
     OnActivate = [this] { FormActivate(); };
@@ -158,7 +160,7 @@ void TForm14::Edit1Exit()
 void TForm14::value_exit(const ValueBox& v)
 {
     LiveLoad& l = model::project().live;
-    const std::optional<double> value = forms::read_real(this->*v.box);
+    const std::optional<double> value = forms::read_real(this->*v.box, l.*v.value, kValueFormat);
     if (!value)
         return;
     l.*v.value = *value;

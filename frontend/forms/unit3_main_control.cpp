@@ -137,10 +137,16 @@ bool TForm3::write_handoff()
     return true;
 }
 
+void TForm3::start(const std::string& command, int show_state)
+{
+    if (const launch::Failure failure = launch::start(command, show_state))
+        forms::message_dlg(*failure, forms::Icon::Warning, forms::Ok);
+}
+
 void TForm3::start_on_project(const char* program, int show_state)
 {
     if (write_handoff())
-        launch::start(program, show_state);
+        start(program, show_state);
 }
 
 void TForm3::Button1Click()
@@ -169,7 +175,7 @@ void TForm3::Button4Click() { start_on_project("kuvop.exe", launch::kMaximized);
 void TForm3::Button7Click() { start_on_project("kuvoh.exe", launch::kMaximized); }
 void TForm3::Button8Click() { start_on_project("KUVOR.exe", launch::kNormal); }
 
-void TForm3::Button5Click() { launch::start("write kuvow.out", launch::kMaximized); }
+void TForm3::Button5Click() { start("write kuvow.out", launch::kMaximized); }
 
 void TForm3::Button9Click() { open_help(); }
 

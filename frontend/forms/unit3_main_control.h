@@ -3,6 +3,8 @@
 // structure menu and the stage table; saving when the engineer leaves (befor_save), by a button or,
 // after a change, by the window frame; and the start of the static analysis, the result programs and
 // the initial-state program through the hand-off file.
+#include <string>
+
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/edit.h"
@@ -63,6 +65,9 @@ private:
     // Writes the open project file's name into the hand-off file; false, after a warning, when the name
     // cannot be written there.
     bool write_handoff();
+    // Starts a command; a start that fails is told in a warning naming the program and where it was
+    // looked for.
+    void start(const std::string& command, int show_state);
     // Starts a program on the open project through the hand-off file.
     void start_on_project(const char* program, int show_state);
     // The three text boxes and the project's texts they show.

@@ -169,7 +169,7 @@ bool TForm5::read_count(forms::Edit& box, int& count)
     return true;
 }
 
-// Each value is stored as it is read, rounded to the digits shown; a failure keeps what came before.
+// Each value is stored as it is read (an untouched one keeps its value); a failure keeps what came before.
 // The stage rows read are the grid's, which the count boxes keep within the table.
 int TForm5::check_form5()
 {

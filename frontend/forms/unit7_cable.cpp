@@ -147,7 +147,7 @@ bool TForm7::read_spans()
     return true;
 }
 
-// Each value is stored as it is read, rounded to the digits shown; a failure keeps what came before.
+// Each value is stored as it is read (an untouched one keeps its value); a failure keeps what came before.
 int TForm7::check_form7()
 {
     if (!model::state().data_changed)

@@ -168,8 +168,9 @@ void TForm8::Edit2Exit()
 // An empty centre box is not a number.
 void TForm8::Edit3Exit()
 {
-    if (std::optional<double> x = forms::read_real(Edit3))
-        model::project().XTP[shown_tower()] = *x;
+    double& xtp = model::project().XTP[shown_tower()];
+    if (std::optional<double> x = forms::read_real(Edit3, xtp, forms::Format::general(12)))
+        xtp = *x;
 }
 
 // The section-type count is stored as it is left. New types start as copies of the last type the grid
@@ -229,7 +230,7 @@ int TForm8::check_form8()
         return 1;
     }
     p.MTP = *m;
-    // The section types are stored rounded to the digits shown; the elevations are the model's.
+    // The elevations compared are the model's, stored as the element grid was left.
     return sections_.read() && elevations_in_order() && piles_.read() ? 0 : 1;
 }
 

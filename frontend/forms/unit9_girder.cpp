@@ -184,10 +184,11 @@ bool TForm9::read_point_x()
         forms::beep();
         return true;
     }
-    std::optional<double> x = forms::read_real(StringGrid1, 1, r);
+    double& xb = model::project().XB[r];
+    std::optional<double> x = forms::read_real(StringGrid1, 1, r, xb, forms::Format::general(12));
     if (!x)
         return false;
-    model::project().XB[r] = *x;
+    xb = *x;
     plot9();
     return true;
 }
@@ -204,11 +205,12 @@ void TForm9::StringGrid3SelectCell(int col, int row, bool&)
         forms::beep();
         return;
     }
-    std::optional<double> length = forms::read_real(StringGrid3, 1, row);
+    const SegmentAt at = segment_of_row(row);
+    double& lmb = model::project().LMB(at.segment, at.span);
+    std::optional<double> length = forms::read_real(StringGrid3, 1, row, lmb, forms::Format::general(12));
     if (!length)
         return;
-    const SegmentAt at = segment_of_row(row);
-    model::project().LMB(at.segment, at.span) = *length;
+    lmb = *length;
     cur_segment_ = row;
     plot9();
 }

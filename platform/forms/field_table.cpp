@@ -18,11 +18,11 @@ std::string shown(const FieldRef& ref, const Format& format)
     return *std::get<std::string*>(ref);
 }
 
-// Stores the text into the value when `store_value`; false when it does not read.
-bool store(const FieldRef& ref, const std::string& text, bool store_value)
+// Stores the text, shown in `format`, into the value when `store_value`; false when it does not read.
+bool store(const FieldRef& ref, const std::string& text, const Format& format, bool store_value)
 {
     if (auto* real = std::get_if<double*>(&ref)) {
-        std::optional<double> v = real_of(text);
+        std::optional<double> v = real_of(text, **real, format);
         if (v && store_value)
             **real = *v;
         return v.has_value();
@@ -40,16 +40,9 @@ bool store(const FieldRef& ref, const std::string& text, bool store_value)
 
 } // namespace
 
-bool store_text(const FieldRef& ref, const std::string& text) { return store(ref, text, true); }
-
-std::string Format::show(double v) const
+bool store_text(const FieldRef& ref, const std::string& text, Format format)
 {
-    switch (kind) {
-    case Kind::General: return text::format_general(v, digits);
-    case Kind::Exponent: return text::format_exponent(v, digits, exp_digits);
-    case Kind::Plain: break;
-    }
-    throw std::logic_error("a real field needs a general or an exponent format");
+    return store(ref, text, format, true);
 }
 
 FieldTable& FieldTable::box(Edit& box, std::function<FieldRef()> value, Format format)
@@ -126,13 +119,13 @@ bool FieldTable::read_fields(bool store_values) const
     for (const Entry& e : entries_) {
         bool ok = true;
         if (e.box) {
-            ok = store(e.value(), e.box->text(), store_values);
+            ok = store(e.value(), e.box->text(), e.format, store_values);
         } else if (e.columns.empty()) {
-            ok = store(e.value(), e.grid->cell(e.col, e.row), store_values);
+            ok = store(e.value(), e.grid->cell(e.col, e.row), e.format, store_values);
         } else {
             for (int r = 1; ok && r < e.grid->row_count(); ++r)
                 for (auto c = e.columns.begin(); ok && c != e.columns.end(); ++c)
-                    ok = store(c->value(r), e.grid->cell(c->col, r), store_values);
+                    ok = store(c->value(r), e.grid->cell(c->col, r), c->format, store_values);
         }
         if (!ok) {
             input_error(e.focus ? *e.focus : e.box ? static_cast<Control&>(*e.box) : *e.grid);

@@ -18,9 +18,11 @@
 // is; a `rows` entry with a count first sets the grid to that many rows under its heading and numbers
 // them in column 0 (the cells beyond keep their texts). Filling does not count as a change.
 // read() reads the fields in the order they were added, storing each value at once; a grid's rows are
-// read 1..row_count()-1 (the rows the grid has, not the count) and left to right within a row. At the
-// first field that does not read it beeps, shows " 输 入 错 误 !" with OK, puts the focus on that box
-// or grid (or the control given by focus_on_error) and gives false; the values stored before stay.
+// read 1..row_count()-1 (the rows the grid has, not the count) and left to right within a row. A real
+// whose box or cell still shows the text its format gives the value stored keeps that value exactly
+// (input_check.h, real_of): only what the engineer changed is read. At the first field that does not
+// read it beeps, shows " 输 入 错 误 !" with OK, puts the focus on that box or grid (or the control
+// given by focus_on_error) and gives false; the values stored before stay.
 // A text field always reads. check(changed) reads only when `changed` is set, and is true otherwise.
 // read_whole() is read() for dialogs that store a record as one: every field is checked first and the
 // values are stored only when all of them read, so a refused dialog leaves the data as it was.
@@ -31,31 +33,18 @@
 #include <variant>
 #include <vector>
 
+#include "platform/forms/display_format.h"
 #include "platform/forms/edit.h"
 #include "platform/forms/string_grid.h"
 
 namespace forms {
 
-// How a real is shown (the forms' "general" and "exponent" display formats); integers and texts are
-// shown plainly whatever format they are given.
-struct Format {
-    enum class Kind { Plain, General, Exponent };
-    Kind kind = Kind::Plain;
-    int digits = 0;     // significant digits
-    int exp_digits = 0; // at least this many exponent digits (exponent form)
-
-    static constexpr Format general(int n) { return {Kind::General, n, 0}; }
-    static constexpr Format exponent(int n, int d) { return {Kind::Exponent, n, d}; }
-    // The text of a real in this format; a real needs a general or an exponent format.
-    std::string show(double v) const;
-};
-
 // The value a field shows and stores.
 using FieldRef = std::variant<double*, std::int32_t*, std::string*>;
 
-// Stores a box's or cell's text into a field as read() does, without a message: false, and the
-// value left as it was, when the text does not read as the field's kind of number.
-bool store_text(const FieldRef& value, const std::string& text);
+// Stores a box's or cell's text, shown in `format`, into a field as read() does, without a message:
+// false, and the value left as it was, when the text does not read as the field's kind of number.
+bool store_text(const FieldRef& value, const std::string& text, Format format);
 
 class FieldTable {
 public:

@@ -62,12 +62,23 @@ std::optional<std::int32_t> int_of(std::string_view text)
     return text::parse_int(t);
 }
 
-std::optional<double> read_real(Edit& box) { return or_error(real_of(box.text()), box); }
+std::optional<double> real_of(std::string_view text, double stored, Format format)
+{
+    if (text == format.show(stored))
+        return stored;
+    return real_of(text);
+}
+
+std::optional<double> read_real(Edit& box, double stored, Format format)
+{
+    return or_error(real_of(box.text(), stored, format), box);
+}
+
 std::optional<std::int32_t> read_int(Edit& box) { return or_error(int_of(box.text()), box); }
 
-std::optional<double> read_real(StringGrid& grid, int col, int row)
+std::optional<double> read_real(StringGrid& grid, int col, int row, double stored, Format format)
 {
-    return or_error(real_of(grid.cell(col, row)), grid);
+    return or_error(real_of(grid.cell(col, row), stored, format), grid);
 }
 
 std::optional<std::int32_t> read_int(StringGrid& grid, int col, int row)

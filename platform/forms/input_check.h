@@ -19,6 +19,7 @@
 #include <variant>
 
 #include "platform/forms/control.h"
+#include "platform/forms/display_format.h"
 #include "platform/forms/edit.h"
 #include "platform/forms/string_grid.h"
 
@@ -37,10 +38,19 @@ void input_error(Control& focus, std::string_view message = kInputError, bool be
 std::optional<double> real_of(std::string_view text);
 std::optional<std::int32_t> int_of(std::string_view text);
 
+// What a box or cell that was shown `stored` in `format` stands for now. While its text is still the
+// text `format` gives the stored value, that is the stored value itself, exactly: a form shows fewer
+// digits than it keeps (2.06E+11 as "2.1E+11"), and a value near the largest double shows as a text
+// that does not read at all (1.75E+308 as "1.8E+308"), yet an untouched box changes nothing. A text
+// the engineer changed is read as real_of reads it. The comparison is with the value stored now, so a
+// grid row that has come to stand for another value is read against that value, never another row's.
+std::optional<double> real_of(std::string_view text, double stored, Format format);
+
 // Reads a box or a cell; when it does not read, shows kInputError on that control and gives nothing.
-std::optional<double> read_real(Edit& box);
+// A real is read as the real_of above reads it: a box or cell still showing `stored` gives `stored`.
+std::optional<double> read_real(Edit& box, double stored, Format format);
 std::optional<std::int32_t> read_int(Edit& box);
-std::optional<double> read_real(StringGrid& grid, int col, int row);
+std::optional<double> read_real(StringGrid& grid, int col, int row, double stored, Format format);
 std::optional<std::int32_t> read_int(StringGrid& grid, int col, int row);
 
 // The check of a count box as it is left: an empty box gives kEmptyInput, a text that is not an

@@ -76,7 +76,7 @@ public:
     void begin()
     {
         forms::set_dialog_handler(this);
-        launch::set_starter([this](const std::string& command, int state) { start(command, state); });
+        launch::set_starter([this](const std::string& command, int state) { return start(command, state); });
         if (scripted_)
             schedule(0);
     }
@@ -130,7 +130,10 @@ public:
 
 private:
     // ---- program starts ----
-    void start(const std::string& command, int state)
+    // Under a script a program starts only with a script of its own beside this one, so that no
+    // program waits unseen for input; such a start is tried and its failure told as without a script.
+    // Any other start is recorded only.
+    launch::Failure start(const std::string& command, int state)
     {
         record_.line("start " + command + " " + std::to_string(state));
         std::vector<std::string> env;
@@ -138,7 +141,6 @@ private:
             if (e.rfind("KUVO_SCRIPT=", 0) != 0 && e.rfind("KUVO_RECORD=", 0) != 0)
                 env.push_back(e);
         if (scripted_) {
-            // Started only with a script of its own, so that no program waits unseen for input.
             std::string name = command.substr(0, command.find(' '));
             for (char& c : name)
                 c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -147,12 +149,12 @@ private:
             const fs::path child_script = script_dir_ / (name + ".script");
             std::error_code ec;
             if (!fs::exists(child_script, ec))
-                return;
+                return std::nullopt;
             env.push_back("KUVO_SCRIPT=" + fs::absolute(child_script).string());
             if (record_.active())
                 env.push_back("KUVO_RECORD=" + fs::absolute(record_.dir() / name).string());
         }
-        launch::start_program(command, state, env);
+        return launch::start_program(command, state, env);
     }
 
     // ---- replies to boxes and queries ----

@@ -19,8 +19,9 @@
 // `answer` follows, or a script that runs out while the program waits, ends the program with exit
 // code 3 and the reason on standard error.
 // Under a script, a program the form program starts is started only when a script for it lies beside
-// this one (kuvon.script for "kuvon.exe"); it runs with that script and records into DIR/kuvon.
-// Otherwise the start is only recorded.
+// this one (kuvon.script for "kuvon.exe"); it runs with that script and records into DIR/kuvon, and
+// a start that fails is told in a message box as without a script. Otherwise the start is only
+// recorded.
 namespace forms {
 class Application;
 }

@@ -26,8 +26,10 @@ struct KuvoRun {
 };
 
 // Runs KUVO in `dir` with `script`, recording into dir/record; gives its exit code and log lines.
-// `file_size_limit` bytes, when given, is the largest file KUVO may write.
-KuvoRun run_kuvo(const fs::path& dir, const std::string& script, rlim_t file_size_limit = RLIM_INFINITY)
+// `file_size_limit` bytes, when given, is the largest file KUVO may write; `env` ("NAME=value") is set
+// for it besides.
+KuvoRun run_kuvo(const fs::path& dir, const std::string& script, rlim_t file_size_limit = RLIM_INFINITY,
+                 const std::vector<std::string>& env = {})
 {
     std::ofstream(dir / "walk.script") << script;
     const pid_t pid = ::fork();
@@ -39,6 +41,8 @@ KuvoRun run_kuvo(const fs::path& dir, const std::string& script, rlim_t file_siz
         ::unsetenv("DISPLAY");
         ::unsetenv("WAYLAND_DISPLAY");
         ::unsetenv("QT_QPA_PLATFORM"); // the driver picks the offscreen platform itself
+        for (const std::string& e : env)
+            ::putenv(const_cast<char*>(e.c_str()));
         const rlimit limit{file_size_limit, file_size_limit};
         if (file_size_limit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             ::_exit(125);
@@ -188,6 +192,53 @@ close TForm2
     EXPECT_EQ(text::read_file(dir / "sub" / "kuvow.dat"), "Other.KUV\r\n");
 }
 
+// A program or viewer that cannot be started is told, naming it and where it was looked for, after
+// everything that goes before the start (the save, the hand-off file). Under a script that holds for
+// a start with a script of its own beside the main one; any other start is recorded only.
+TEST(KuvoScript, AProgramThatCannotBeStartedIsTold)
+{
+    const std::string own = fs::path(KUVO_PROGRAM).parent_path().string();
+    struct Case {
+        const char* what;
+        const char* button;
+        const char* child_script; // beside the main script
+        std::vector<std::string> log;
+        bool handoff;
+    };
+    const fs::path dir = fs::absolute("not_started");
+    const std::string bin = (dir / "bin").string();
+    const Case cases[] = {
+        {"static analysis", "Button3", "kuvoq.script",
+         {"start kuvoq.exe 3", "message Warning | 找 不 到 程 序 kuvoq ,无 法 启 动 ! 查 找 范 围 : " + own + ", " + bin + " -> OK"},
+         true},
+        {"result program", "Button6", "kuvon.script",
+         {"start kuvon.exe 3", "message Warning | 找 不 到 程 序 kuvon ,无 法 启 动 ! 查 找 范 围 : " + own + ", " + bin + " -> OK"},
+         true},
+        {"text viewer", "Button5", "write.script",
+         {"start write kuvow.out 3", "message Warning | 找 不 到 文 本 查 看 程 序 xdg-open ,无 法 打 开 kuvow.out ! 查 找 范 围 : " +
+                                         bin + " (查 看 程 序 由 KUVO_TEXT_VIEWER 指 定) -> OK"},
+         false},
+        {"no script beside", "Button4", nullptr, {"start kuvop.exe 3"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_dir("not_started");
+        fs::create_directories(bin);
+        if (c.child_script)
+            std::ofstream(dir / c.child_script) << "";
+        const std::string demo = text::read_file(dir / "demo.kuv");
+        const KuvoRun run = run_kuvo(dir, std::string("key TForm1 Enter\nselect TForm2.FileListBox1 demo.kuv\n"
+                                                      "key TForm2.FileListBox1 Enter\nclick TForm3.") +
+                                              c.button + (c.log.size() > 1 ? "\nanswer OK" : "") +
+                                              "\nclick TForm3.Button11\n",
+                                     RLIM_INFINITY, {"PATH=" + bin, "KUVO_TEXT_VIEWER="});
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.log, c.log);
+        EXPECT_EQ(text::read_file(dir / "demo.kuv"), demo);
+        EXPECT_EQ(fs::exists(dir / "kuvow.dat"), c.handoff);
+    }
+}
+
 TEST(KuvoScript, TheMainFormClosedByItsFrameAfterAChangeAsksToSave)
 {
     const fs::path dir = fresh_dir("frame_save");
@@ -217,9 +268,28 @@ std::string replaced(std::string s, const std::string& from, const std::string& 
     return s;
 }
 
+// Rewrites dir/demo.kuv with values that the structure forms show with fewer digits than the file
+// holds, beside the demo's own 2.06E+11 and 3.45E+10: two that show as a text beyond the largest
+// double ("1.8E+308" for 1.75E+308, "1.80E+308" for 1.797693E+308) and three whose last digit is
+// rounded away. Gives the file's text.
+std::string with_values_shown_short(const fs::path& dir)
+{
+    std::string kuv = text::read_file(dir / "demo.kuv");
+    kuv = replaced(kuv, "0.30    2.060000E+0011", "0.30    2.055500E+0011");                 // ECS "2.06E+11"
+    kuv = replaced(kuv, "3.795000E-0001  2.000000E+0011", "3.795000E-0001  1.797693E+0308"); // EC[3]
+    kuv = replaced(kuv, "2.000000E-0001  3.000000E+0010", "2.000000E-0001  1.750000E+0308", true); // EPI
+    kuv = replaced(kuv, "2.210000E+0000  7.850000E+0001  3.000000E-0001  2.060000E+0011",
+                   "2.210000E+0000  7.850000E+0001  3.000000E-0001  1.750000E+0308");          // EMB[2]
+    kuv = replaced(kuv, "1.200000E-0001  2.060000E+0011", "1.200000E-0001  2.055000E+0011");   // EBB[2] "2.06E+11"
+    kuv = replaced(kuv, "4.800000E-0003  1.950000E+0011", "4.800000E-0003  1.950500E+0011");   // ES[1] "1.951E+11"
+    text::write_file_safely(dir / "demo.kuv", kuv);
+    return kuv;
+}
+
 TEST(KuvoScript, OneValueChangedInEachStructureFormIsSavedAndNothingElse)
 {
     const fs::path dir = fresh_dir("structure");
+    const std::string demo = with_values_shown_short(dir);
     const KuvoRun run = run_kuvo(dir, R"(key TForm1 Enter
 select TForm2.FileListBox1 demo.kuv
 key TForm2.FileListBox1 Enter
@@ -255,7 +325,6 @@ input changed
 click TForm2.Button3
 )");
     EXPECT_EQ(run.exit_code, 0);
-    const std::string demo = text::read_file(dir / "demo.kuv");
     std::string expected = demo;
     expected = replaced(expected, " 3.600000E+0000  8.500000E+0000", " 3.650000E+0000  8.500000E+0000"); // HCS
     expected = replaced(expected, " 7.850000E+0001  3.526000E-0001", " 7.860000E+0001  3.526000E-0001"); // GC[1]
@@ -263,11 +332,6 @@ click TForm2.Button3
     expected = replaced(expected, " 3.000000E+0000  1.250000E+0000", " 3.200000E+0000  1.250000E+0000"); // HMB[1]
     expected = replaced(expected, " 4.500000E+0000  4.500000E-0002", " 4.600000E+0000  4.500000E-0002"); // HBB[1]
     expected = replaced(expected, "     2  7.850000E+0001  4.800000E-0003", "     3  7.850000E+0001  4.800000E-0003"); // SS[1]
-    // A form reads back the text it shows: the section and segment moduli shown with two digits
-    // come back rounded to them (3.45E+10 as 3.5E+10, 2.06E+11 as 2.1E+11).
-    expected = replaced(expected, "3.450000E+0010", "3.500000E+0010", true);
-    expected = replaced(expected, "3.250000E+0010", "3.300000E+0010", true);
-    expected = replaced(expected, "2.060000E+0011  1.200000E-0005", "2.100000E+0011  1.200000E-0005", true);
     EXPECT_EQ(text::read_file(dir / "changed.kuv"), expected);
     EXPECT_EQ(text::read_file(dir / "demo.kuv"), demo);
     for (const char* png : {"saddle.png", "cable.png", "towers.png", "girder.png", "supports.png", "hangers.png"})

@@ -267,6 +267,26 @@ TEST(FormRStart, AFailedReadingShowsItsErrorAndStartsNothing)
     EXPECT_EQ(dialogs.log, (std::vector<std::string>{"message kuvor | 找不到文件 abc.kcf -> OK"}));
 }
 
+// A state holding more digits than the form shows (twelve): a key typed elsewhere changes none of them.
+TEST(FormRDigits, UntouchedValuesKeepEveryDigit)
+{
+    std::string kcf = abc();
+    kcf.replace(kcf.find("     20.0000"), 12, " 20.12345678901234");   // ZK2
+    kcf.replace(kcf.find("    500.0000"), 12, " 500.1234567890123");   // X of girder-top node 2
+    kcf.replace(kcf.find("    600.0000"), 12, " 600.1234567890123");   // X of the clamp of hanger 2 (node 5)
+    Started s("digits", kcf);
+    ASSERT_TRUE(s.form->started());
+    EXPECT_EQ(s.form->Edit1.text(), "20.123456789");
+    FakeDialogs dialogs;
+    type_cell(s.form->StringGrid1, 2, 1, "61");
+    EXPECT_EQ(s.form->check_form7(), 0);
+    EXPECT_TRUE(dialogs.log.empty());
+    EXPECT_EQ(s.form->state().ZC[1], 61.0);
+    EXPECT_EQ(s.form->state().ZK2, 20.12345678901234);
+    EXPECT_EQ(s.form->state().X[2], 500.1234567890123);
+    EXPECT_EQ(s.form->state().X[5], 600.1234567890123);
+}
+
 // Without girder elements the girder-top grid has no rows and no node is touched by the check.
 TEST(FormRStart, NoGirderElements)
 {

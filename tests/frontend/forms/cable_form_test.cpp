@@ -96,17 +96,21 @@ TEST_F(CableForm, TheCheckReadsInOrderAndRefusesWhatTheModelCannotHold)
     }
 }
 
-TEST_F(CableForm, ValuesComeBackRoundedToTheDigitsShown)
+TEST_F(CableForm, UntouchedValuesKeepEveryDigitAfterAChangeElsewhere)
 {
     model::project().EC[1] = 2.0555e11;
+    model::project().EC[2] = 1.797693e308;
     on_cable([&](TForm7& f) {
         EXPECT_EQ(f.StringGrid3.cell(1, 3), "2.06E+11");
+        EXPECT_EQ(f.StringGrid3.cell(2, 3), "1.80E+308"); // a text beyond the largest double
         retype(f.Edit1, "141");
         f.Button4.click();
         EXPECT_TRUE(Form4->closing());
     });
-    EXPECT_EQ(model::project().EC[1], 2.06e11);
+    EXPECT_EQ(model::project().EC[1], 2.0555e11);
+    EXPECT_EQ(model::project().EC[2], 1.797693e308);
     EXPECT_EQ(model::project().ZK2, 141);
+    EXPECT_TRUE(dialogs.log.empty());
 }
 
 TEST_F(CableForm, ACableThatCannotBeDrawnLeavesTheFormUsable)

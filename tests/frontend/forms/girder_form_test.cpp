@@ -130,13 +130,22 @@ TEST_F(GirderForm, MoreTypesAndBadCellsFailTheCheckWithTheFocusOnTheirGrid)
                                                      "beep", "message Error |  输 入 错 误 ! -> OK"}));
 }
 
-TEST_F(GirderForm, ValuesComeBackRoundedAndTheSupportFormOpensFromHere)
+TEST_F(GirderForm, UntouchedValuesKeepEveryDigitAndTheSupportFormOpensFromHere)
 {
     model::project().ZB[1] = 123.4567891234;
     model::project().EMB[1] = 3.45e10;
+    model::project().EMB[2] = 1.75e308;
+    model::project().LMB(2, 1) = 15.0000000000001;
+    model::project().XB[1] += 1e-10; // beyond the twelve digits shown
+    const double xb = model::project().XB[1];
     on_girder([&](TForm9& f) {
         EXPECT_EQ(f.StringGrid1.cell(2, 1), "123.456789");
         EXPECT_EQ(f.StringGrid2.cell(7, 1), "3.5E+10");
+        EXPECT_EQ(f.StringGrid2.cell(7, 2), "1.8E+308"); // a text beyond the largest double
+        EXPECT_EQ(f.StringGrid3.cell(1, 2), "15");
+        f.StringGrid3.move_to(2, 2); // selecting a row reads its length
+        f.StringGrid1.move_to(1, 1);
+        f.StringGrid1.move_to(2, 1); // leaving a control point's cell reads its x
         testing_forms::on_form<TForm10>([](TForm10& supports) {
             EXPECT_EQ(supports.caption(), "demo.kuv");
             supports.Button3.click();
@@ -146,8 +155,12 @@ TEST_F(GirderForm, ValuesComeBackRoundedAndTheSupportFormOpensFromHere)
         f.Button4.click();
         EXPECT_TRUE(f.closing());
     });
-    EXPECT_EQ(model::project().ZB[1], 123.456789);
-    EXPECT_EQ(model::project().EMB[1], 3.5e10);
+    EXPECT_EQ(model::project().ZB[1], 123.4567891234);
+    EXPECT_EQ(model::project().EMB[1], 3.45e10);
+    EXPECT_EQ(model::project().EMB[2], 1.75e308);
+    EXPECT_EQ(model::project().LMB(2, 1), 15.0000000000001);
+    EXPECT_EQ(model::project().XB[1], xb);
+    EXPECT_TRUE(dialogs.log.empty());
     EXPECT_EQ(model::project().I(20, 1), 20);
 }
 

@@ -79,6 +79,7 @@ protected:
         create_forms(app);
         launch::set_starter([this](const std::string& command, int state) {
             starts.push_back(command + " " + std::to_string(state));
+            return launch::Failure();
         });
     }
     ~Kuvo() override { launch::set_starter(nullptr); }

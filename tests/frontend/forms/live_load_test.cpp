@@ -197,6 +197,19 @@ TEST_F(LiveLoad, ALoadValueSetsTheFlagOfItsGroup)
     }
 }
 
+TEST_F(LiveLoad, AValueBoxLeftAsShownKeepsEveryDigit)
+{
+    live().QRC2 = 1.23456789012;
+    with_live_load([&](TForm14& f) {
+        EXPECT_EQ(f.Edit3.text(), "1.23456789");
+        f.Edit1.set_focus();
+        QApplication::processEvents();
+        EXPECT_TRUE(leave_box(f.Edit3, f.Edit3.text(), f.Edit1));
+        f.close();
+    });
+    EXPECT_EQ(live().QRC2, 1.23456789012);
+}
+
 TEST_F(LiveLoad, TheEditorChecksThePositionBeforeItStoresTheQuantity)
 {
     dialogs.reply("OK");

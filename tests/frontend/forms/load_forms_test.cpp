@@ -324,6 +324,18 @@ TEST_F(LoadForms, ACodeWithoutAButtonOpensWithNoneChecked)
     EXPECT_EQ(p.dist(4, 2).No, 0);
 }
 
+// OK on an editor whose boxes show what they were shown keeps every digit of the row.
+TEST_F(LoadForms, AnEditorLeftAsShownKeepsEveryDigit)
+{
+    model::project().temp(10, 1).TL03 = 20.0000000001; // the uniform difference, "20"
+    Form19->sel_row = 1;
+    show<TIT_form>(IT_form, 10, [](TIT_form& e) {
+        EXPECT_EQ(e.values[2]->box.text(), "20");
+        e.Button1.click();
+    });
+    EXPECT_EQ(model::project().temp(10, 1).TL03, 20.0000000001);
+}
+
 TEST_F(LoadForms, TemperatureEditorInUniformMode)
 {
     Form19->sel_row = 1;

@@ -42,7 +42,7 @@ TEST_F(SaddleForm, ShowsTheModelAndStoresWhatWasTypedOnTheWayBack)
     EXPECT_TRUE(dialogs.log.empty());
 }
 
-TEST_F(SaddleForm, ReadsBackOnlyAfterAKeyAndThenRoundedToTheDigitsShown)
+TEST_F(SaddleForm, ReadsBackOnlyAfterAKeyAndThenOnlyWhatWasTyped)
 {
     model::project().ECS = 2.0555e11;
     model::project().HCS = 1.23456789012345;
@@ -59,8 +59,9 @@ TEST_F(SaddleForm, ReadsBackOnlyAfterAKeyAndThenRoundedToTheDigitsShown)
         retype(f.Edit3, "520");
         f.Button4.click();
     });
-    EXPECT_EQ(model::project().ECS, 2.06e11);
-    EXPECT_EQ(model::project().HCS, 1.23456789012);
+    EXPECT_EQ(model::project().WCS, 520);
+    EXPECT_EQ(model::project().ECS, 2.0555e11);
+    EXPECT_EQ(model::project().HCS, 1.23456789012345);
 }
 
 TEST_F(SaddleForm, TheCheckStopsAtTheFirstBoxThatDoesNotReadAndKeepsWhatCameBefore)

@@ -100,7 +100,7 @@ TEST_F(SupportForm, CountsAreStoredAsTheyAreLeftAndNewRowsAreReadAsTheyStand)
                                                      "beep", "message Error |  输 入 错 误 ! -> OK"}));
 }
 
-TEST_F(SupportForm, ReadsBackOnlyAfterAKeyAndRoundedToTheDigitsShown)
+TEST_F(SupportForm, ReadsBackOnlyAfterAKeyAndThenOnlyWhatWasTyped)
 {
     model::project().EBB[1] = 2.065e5;
     model::project().XBB[4] = 1620.56789012345678;
@@ -118,9 +118,32 @@ TEST_F(SupportForm, ReadsBackOnlyAfterAKeyAndRoundedToTheDigitsShown)
         retype(f.StringGrid2, 1, 2, "2");
         f.Button3.click();
     });
-    EXPECT_EQ(model::project().EBB[1], 2.07e5);
-    EXPECT_EQ(model::project().XBB[4], 1620.56789012346);
+    EXPECT_EQ(model::project().HBB[2], 2);
+    EXPECT_EQ(model::project().EBB[1], 2.065e5);
+    EXPECT_EQ(model::project().XBB[4], 1620.56789012345678);
     EXPECT_EQ(dialogs.log, std::vector<std::string>{"help kuv.hlp 10"});
+}
+
+// The order check compares the positions as they will be stored: bar 1 a hair past bar 2 is out of
+// order though both show "10". The text shown typed again is still that text and changes nothing.
+TEST_F(SupportForm, TheOrderCheckComparesThePositionsAsTheyWillBeStored)
+{
+    model::Project& p = model::project();
+    p.XBB[1] = 10.000000000000002;
+    p.XBB[2] = 10;
+    dialogs.reply("OK");
+    on_supports([&](TForm10& f) {
+        EXPECT_EQ(f.StringGrid1.cell(3, 1), "10");
+        EXPECT_EQ(f.StringGrid1.cell(3, 2), "10");
+        retype(f.StringGrid2, 1, 2, "2");
+        f.Button3.click();
+        EXPECT_FALSE(f.closing());
+        retype(f.StringGrid1, 3, 1, "10.0"); // a text of its own: read as it stands, in order now
+        f.Button3.click();
+        EXPECT_TRUE(f.closing());
+    });
+    EXPECT_EQ(p.XBB[1], 10);
+    EXPECT_EQ(dialogs.log, (std::vector<std::string>{"beep", kOrder}));
 }
 
 class HangerForm : public StructureForms {
@@ -165,10 +188,14 @@ TEST_F(HangerForm, EachLayoutShowsItsSetsAndAnUnknownOneShowsNothing)
 TEST_F(HangerForm, LeavingTheGridStoresTheRowsOfTheLayoutShownAndTheReturnStoresTheLayout)
 {
     model::project().NS = 2;
+    model::project().ES[2] = 2.06055e11; // "2.061E+11"
+    model::project().TS[2] = 1.23456e-5; // "1.235E-05"
     on_hangers([&](TForm11& f) {
         retype(f.StringGrid1, 1, 2, "5");
         f.RadioButton3.click(); // the grid is left first: row 2 goes into set 2
         EXPECT_EQ(model::project().SS[2], 5);
+        EXPECT_EQ(model::project().ES[2], 2.06055e11); // untouched: every digit kept
+        EXPECT_EQ(model::project().TS[2], 1.23456e-5);
         EXPECT_EQ(f.StringGrid1.row_count(), 2);
         EXPECT_EQ(f.StringGrid1.cell(1, 1), "5");
         EXPECT_EQ(model::project().NS, 2);

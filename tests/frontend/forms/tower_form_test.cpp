@@ -17,6 +17,7 @@ protected:
 TEST_F(TowerForm, ShowsOneTowerAtATimeAndNewElementsCopyTheLastOne)
 {
     dialogs.reply("OK");
+    model::project().XTP[2] = 420.0000000000001; // "420"
     on_towers([&](TForm8& f) {
         EXPECT_TRUE(f.RadioButton1.checked());
         EXPECT_EQ(f.Edit2.text(), "4");
@@ -42,8 +43,9 @@ TEST_F(TowerForm, ShowsOneTowerAtATimeAndNewElementsCopyTheLastOne)
     const model::Project& p = model::project();
     EXPECT_EQ(p.NTP[2], 10);
     EXPECT_EQ(p.ZTP(12, 2), 1);
-    EXPECT_EQ(p.ETP[1], 3.5e10); // read back as shown
-    EXPECT_EQ(p.ETP[3], 3.3e10);
+    EXPECT_EQ(p.ETP[1], 3.45e10); // untouched: every digit kept, not the two shown
+    EXPECT_EQ(p.ETP[3], 3.25e10);
+    EXPECT_EQ(p.XTP[2], 420.0000000000001); // its box was left untouched
     EXPECT_EQ(dialogs.log, std::vector<std::string>{kOverlap});
 }
 

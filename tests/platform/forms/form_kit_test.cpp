@@ -184,6 +184,71 @@ TEST_F(FormKit, ReadStoresEachFieldAndStopsAtTheFirstThatDoesNotRead)
     });
 }
 
+// A form shows fewer digits than it keeps; reading it back after a change elsewhere must not round
+// what was not touched, nor refuse a shown text that does not read ("1.8E+308").
+TEST_F(FormKit, AnUntouchedFieldKeepsItsValueExactly)
+{
+    with_form([&](KitForm& f) {
+        f.data.span = 1234.56789;    // "1234.5679"
+        f.data.e[1] = 1.75e308;      // "1.8E+308", beyond the largest double when read
+        f.data.x[2] = 2.5000000000001; // "2.5"
+        f.fields.fill();
+        ASSERT_EQ(f.Modulus.text(), "2.07E+11");
+        ASSERT_EQ(f.Grid.cell(2, 1), "1.8E+308");
+        ASSERT_EQ(f.Grid.cell(1, 2), "2.5");
+
+        f.Grid.set_cell_text(1, 3, "9");    // the change
+        f.Span.set_text("1234.5");          // typed away and back: the text shown again
+        f.Span.set_text("1234.5679");
+        EXPECT_TRUE(f.fields.read());
+        EXPECT_TRUE(dialogs.log.empty());
+        EXPECT_EQ(f.data.span, 1234.56789);
+        EXPECT_EQ(f.data.modulus, 2.065e11);
+        EXPECT_EQ(f.data.e[1], 1.75e308);
+        EXPECT_EQ(f.data.x[2], 2.5000000000001);
+        EXPECT_EQ(f.data.x[3], 9.0);
+
+        // A changed text is read as it stands, the shown digits typed in another box included.
+        f.Modulus.set_text("2.065E+11");
+        f.Span.set_text("2.5");
+        EXPECT_TRUE(f.fields.read());
+        EXPECT_EQ(f.data.modulus, 2.065e11);
+        EXPECT_EQ(f.data.span, 2.5);
+    });
+}
+
+// A grid row stands for whatever value its row holds when it is read: after the data's rows move,
+// a cell is never given the exact value of the row it showed before.
+TEST_F(FormKit, AGridRowIsReadAgainstTheValueItStandsForNow)
+{
+    with_form([&](KitForm& f) {
+        f.data.x[2] = 2.5000000000001; // "2.5"
+        f.data.x[3] = 3.5000000000001; // "3.5"
+        f.fields.fill();
+
+        // Row 2 deleted from the data, the grid not filled again: row 2 still shows "2.5", now over
+        // 3.5000000000001, so it is read as it stands.
+        f.data.x[2] = f.data.x[3];
+        f.data.count = 2;
+        forms::renumber_rows(f.Grid, 2);
+        EXPECT_TRUE(f.fields.read());
+        EXPECT_EQ(f.data.x[2], 2.5);
+
+        // Another value that shows the same text is kept as it is, not the one shown at the fill.
+        f.data.x[2] = 2.5000000000002;
+        EXPECT_TRUE(f.fields.read());
+        EXPECT_EQ(f.data.x[2], 2.5000000000002);
+
+        // Filled again after rows moved, every untouched row keeps its own value.
+        f.data.x[1] = 1.5000000000001;
+        f.data.x[2] = 3.5000000000001;
+        f.fields.fill();
+        EXPECT_TRUE(f.fields.read());
+        EXPECT_EQ(f.data.x[1], 1.5000000000001);
+        EXPECT_EQ(f.data.x[2], 3.5000000000001);
+    });
+}
+
 TEST_F(FormKit, CheckReadsOnlyAfterAChange)
 {
     with_form([](KitForm& f) {

@@ -71,9 +71,9 @@ TEST(Spawn, StartsInTheWorkingDirectoryWithoutWaitingAndLeavesNoZombie)
     fs::create_directories("spawn/work");
     const fs::path before = fs::current_path();
     fs::current_path("spawn/work");
-    const bool started = launch::spawn_detached({program.string(), fifo.string()}, launch::current_environment());
+    const int error = launch::spawn_detached({program.string(), fifo.string()}, launch::current_environment());
     fs::current_path(before);
-    ASSERT_TRUE(started);
+    ASSERT_EQ(error, 0);
     std::ifstream in(fifo);
     std::string dir;
     std::getline(in, dir);
@@ -84,15 +84,54 @@ TEST(Spawn, StartsInTheWorkingDirectoryWithoutWaitingAndLeavesNoZombie)
     EXPECT_EQ(errno, ECHILD);
 }
 
+// A start that cannot be made says which program or viewer and where it was looked for.
+TEST(Start, AProgramThatCannotBeStartedIsTold)
+{
+    const fs::path bin = fs::absolute("told/bin");
+    fs::create_directories(bin);
+    make_program(bin / "kuvop", "no program, no interpreter line\n"); // executable, but exec refuses it
+    const std::string own = launch::own_directory().string();
+    const char* old_path = std::getenv("PATH");
+    const std::string saved_path = old_path ? old_path : "";
+    ::setenv("PATH", ("relative:" + bin.string()).c_str(), 1);
+    struct Case {
+        const char* command;
+        const char* viewer; // KUVO_TEXT_VIEWER, or nullptr
+        std::string told;
+    };
+    const Case cases[] = {
+        {"kuvoq.exe", nullptr, "找 不 到 程 序 kuvoq ,无 法 启 动 ! 查 找 范 围 : " + own + ", " + bin.string()},
+        {"kuvop.exe", nullptr, "程 序 " + (bin / "kuvop").string() + " 无 法 启 动 : I/O error 8"},
+        {"write kuvow.out", nullptr,
+         "找 不 到 文 本 查 看 程 序 xdg-open ,无 法 打 开 kuvow.out ! 查 找 范 围 : " + bin.string() +
+             " (查 看 程 序 由 KUVO_TEXT_VIEWER 指 定)"},
+        {"write kuvow.out", "/no/such/viewer",
+         "找 不 到 文 本 查 看 程 序 /no/such/viewer ,无 法 打 开 kuvow.out ! 查 找 范 围 : /no/such/viewer "
+         "(查 看 程 序 由 KUVO_TEXT_VIEWER 指 定)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        if (c.viewer)
+            ::setenv("KUVO_TEXT_VIEWER", c.viewer, 1);
+        else
+            ::unsetenv("KUVO_TEXT_VIEWER");
+        EXPECT_EQ(launch::start(c.command, launch::kMaximized).value_or("started"), c.told);
+    }
+    ::unsetenv("KUVO_TEXT_VIEWER");
+    ::setenv("PATH", saved_path.c_str(), 1);
+}
+
 TEST(Start, AStarterTakesTheStartsInstead)
 {
     std::vector<std::string> seen;
-    launch::set_starter([&](const std::string& command, int state) { seen.push_back(command + " " + std::to_string(state)); });
-    launch::start("kuvoq.exe", launch::kMaximized);
-    launch::start("KUVOR.exe", launch::kNormal);
+    launch::set_starter([&](const std::string& command, int state) {
+        seen.push_back(command + " " + std::to_string(state));
+        return launch::Failure();
+    });
+    EXPECT_FALSE(launch::start("kuvoq.exe", launch::kMaximized));
+    EXPECT_FALSE(launch::start("KUVOR.exe", launch::kNormal));
     launch::set_starter(nullptr);
     EXPECT_EQ(seen, (std::vector<std::string>{"kuvoq.exe 3", "KUVOR.exe 5"}));
-    launch::start("nosuchprogram.exe", launch::kMaximized); // not found: nothing happens, nothing said
 }
 
 } // namespace
