@@ -23,15 +23,6 @@ constexpr int UPWARD_FIELD_LENGTH = 85;
 constexpr int SUMMARY_TOP = 50;
 constexpr int SUMMARY_PITCH = 18;
 
-// A real written in `field` with its leading blanks moved to the end (a left-adjusted label).
-std::string left_adjusted(const std::string& field)
-{
-    std::size_t first = field.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return field;
-    return field.substr(first) + std::string(first, ' ');
-}
-
 // An integer label: the real truncated toward zero in `width` columns (asterisks when it is too wide or
 // no usable number).
 std::string truncated_i(double v, int width)
