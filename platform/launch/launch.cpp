@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <system_error>
 
@@ -70,7 +71,8 @@ std::vector<fs::path> search_dirs(const fs::path& own_dir, std::string_view path
         if (end == std::string_view::npos)
             end = path_list.size();
         fs::path dir(std::string(path_list.substr(begin, end - begin)));
-        if (dir.is_absolute())
+        // A folder named twice is looked in (and listed in a message) once.
+        if (dir.is_absolute() && std::find(dirs.begin(), dirs.end(), dir) == dirs.end())
             dirs.push_back(std::move(dir));
         begin = end + 1;
     }

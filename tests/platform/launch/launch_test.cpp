@@ -93,7 +93,8 @@ TEST(Start, AProgramThatCannotBeStartedIsTold)
     const std::string own = launch::own_directory().string();
     const char* old_path = std::getenv("PATH");
     const std::string saved_path = old_path ? old_path : "";
-    ::setenv("PATH", ("relative:" + bin.string()).c_str(), 1);
+    // A relative entry is never looked in; a folder named twice is listed once.
+    ::setenv("PATH", ("relative:" + bin.string() + ":" + bin.string()).c_str(), 1);
     struct Case {
         const char* command;
         const char* viewer; // KUVO_TEXT_VIEWER, or nullptr
