@@ -22,12 +22,17 @@ TForm1::TForm1() : Form("TForm1")
     Label4.set_bounds(600, 520, 180, 30);
 
     OnCreate = [this] { FormCreate(); };
+    OnActivate = [this] { FormActivate(); };
     Timer1.OnTimer = [this] { Timer1Timer(); };
     OnClick = [this] { FormClick(); };
     OnKeyDown = [this](int& key) { FormKeyDown(key); };
 }
 
 void TForm1::FormCreate() { set_caption("KUVO.EXE"); }
+
+// The five seconds count from the showing, not from the making of the forms: a slow start does not
+// take the splash away before anyone saw it.
+void TForm1::FormActivate() { Timer1.set_enabled(true); }
 
 void TForm1::Timer1Timer() { give_way(); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The splash `TForm1`, the application's main form: after five seconds, a click or Enter it gives
-// way to the file chooser, shown modally; when the chooser closes, the program ends.
+// The splash `TForm1`, the application's main form: five seconds after it shows, or at a click or
+// Enter, it gives way to the file chooser, shown modally; when the chooser closes, the program ends.
 #include "platform/forms/containers.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
@@ -16,9 +16,10 @@ public:
     forms::Label Label4{*this, "Label4", "2024 年 12 月"};
     forms::Panel Panel1{*this, "Panel1", forms::Bevel::Lowered};
     forms::Image Image1{Panel1, "Image1"};
-    forms::Timer Timer1{5000, true};
+    forms::Timer Timer1{5000, false}; // started as the splash shows
 
     void FormCreate();
+    void FormActivate();
     void Timer1Timer();
     void FormClick();
     void FormKeyDown(int& key);

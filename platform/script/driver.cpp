@@ -32,8 +32,8 @@ namespace script {
 
 namespace {
 
-constexpr int kReadyTimeoutMs = 10000; // an action waits this long for its form
-constexpr int kWaitTimeoutMs = 30000;  // `wait` waits longer: a form may come by a timer
+constexpr int kReadyTimeoutMs = 30000; // an action waits this long for its form, on a busy machine too
+constexpr int kWaitTimeoutMs = 60000;  // `wait` waits longer: a form may come by a timer
 
 struct KeyName {
     const char* name;

@@ -15,6 +15,7 @@
 #include "frontend/model/project_file.h"
 #include "platform/text/files.h"
 #include "platform/text/lines.h"
+#include "support/child_wait.h"
 
 namespace fs = std::filesystem;
 
@@ -49,10 +50,10 @@ KuvoRun run_kuvo(const fs::path& dir, const std::string& script, rlim_t file_siz
         ::execl(KUVO_PROGRAM, "KUVO", static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    const std::optional<int> status = wait_child(pid);
+    EXPECT_TRUE(status) << "KUVO did not end within " << kProgramLimitSeconds << " s";
     KuvoRun run;
-    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.exit_code = status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
     if (fs::exists(dir / "record/log.txt"))
         run.log = text::split_lines(text::read_file(dir / "record/log.txt"));
     return run;

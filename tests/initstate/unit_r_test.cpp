@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 #include <memory>
@@ -12,6 +11,7 @@
 #include "platform/base/errors.h"
 #include "scratch_dir.h"
 #include "support/forms_driver.h"
+#include "support/window_wait.h"
 
 using testing_forms::FakeDialogs;
 
@@ -46,10 +46,8 @@ struct Started {
             form->show();
             // The window takes the keyboard on a later pass of the loop.
             form->window()->activateWindow();
-            QElapsedTimer clock;
-            clock.start();
-            while (QApplication::activeWindow() != form->window() && clock.elapsed() < 2000)
-                QCoreApplication::processEvents();
+            EXPECT_TRUE(wait_until([&] { return QApplication::activeWindow() == form->window(); }))
+                << "the form did not take the keyboard";
             form->FormActivate();
         }
     }

@@ -22,8 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kLimitSeconds = 120; // a sanitizer build on a busy machine of two cores stays well inside
-
 std::vector<std::string> log_lines(const fs::path& record)
 {
     return fs::exists(record / "log.txt") ? text::split_lines(text::read_file(record / "log.txt"))
@@ -51,12 +49,13 @@ protected:
     int run(const char* program, const std::string& script, const std::string& name, const char* platform = "xcb")
     {
         text::write_file_safely(dir / (name + ".script"), script);
-        return run_program(program, (dir / "work").string(),
-                           {"DISPLAY=" + xvfb->display(), std::string("QT_QPA_PLATFORM=") + platform,
-                            "XDG_RUNTIME_DIR=" + (dir / "runtime").string(),
-                            "KUVO_SCRIPT=" + (dir / (name + ".script")).string(),
-                            "KUVO_RECORD=" + (dir / name).string()},
-                           kLimitSeconds);
+        const int code = run_program(program, (dir / "work").string(),
+                                     {"DISPLAY=" + xvfb->display(), std::string("QT_QPA_PLATFORM=") + platform,
+                                      "XDG_RUNTIME_DIR=" + (dir / "runtime").string(),
+                                      "KUVO_SCRIPT=" + (dir / (name + ".script")).string(),
+                                      "KUVO_RECORD=" + (dir / name).string()});
+        EXPECT_NE(code, -1) << name << " did not end within " << kProgramLimitSeconds << " s";
+        return code;
     }
 
     // kuvon's files for the generated bridge of four stages; stage 3's hangers carry no force, so the

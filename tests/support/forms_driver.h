@@ -1,12 +1,16 @@
 #pragma once
 // Test support for the form programs: one Qt application for the whole test program, a dialog
 // handler that answers message boxes and input queries from a list given beforehand (and fails the
-// test on one nobody expected), and on_form(), which acts on a form once it is the top modal form and
-// fails the test instead of hanging when it never comes.
+// test on one nobody expected), on_form(), which acts on a form once it is the top modal form and
+// fails the test instead of hanging when it never comes, and run_app(), the program's run with a bound.
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <QApplication>
@@ -16,6 +20,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
+#include "support/bounded_poll.h"
 
 namespace testing_forms {
 
@@ -87,40 +92,95 @@ private:
     std::deque<std::string> replies_;
 };
 
-// Calls fn on form F as soon as F is the top of the modal stack (within timeout_ms); if it never
-// comes, fails the test and closes every modal form so that nothing hangs. fn must close the form
-// (or another handler set up before must).
+// The name of form class F, for failures.
 template <typename F>
-void on_form(std::function<void(F&)> fn, int timeout_ms = 5000)
+std::string form_name()
 {
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    auto* timer = new QTimer(&qt_app());
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, fn, timeout_ms] {
-        forms::Application* app = forms::Application::current();
-        forms::Form* top = app && !app->modal_stack().empty() ? app->modal_stack().back() : nullptr;
-        auto* f = dynamic_cast<F*>(top);
-        // The window takes the keyboard on a later pass of the loop; act once it has.
-        if (f && !f->closing() && QApplication::activeWindow() != f->window() && clock->elapsed() < 500) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(F).name(), nullptr, nullptr, &status);
+    const std::string result = name ? name : typeid(F).name();
+    std::free(name);
+    return result;
+}
+
+// The form on top of the modal stack, if any.
+inline forms::Form* top_form()
+{
+    forms::Application* app = forms::Application::current();
+    return app && !app->modal_stack().empty() ? app->modal_stack().back() : nullptr;
+}
+
+// Ends every modal loop, so that a test that failed goes on to its end.
+inline void cancel_modal_forms()
+{
+    if (forms::Application* app = forms::Application::current())
+        for (forms::Form* m : app->modal_stack())
+            m->set_modal_result(forms::ModalResult::Cancel);
+}
+
+// Calls fn on form F as soon as F is the top of the modal stack and has the keyboard (within bound_ms);
+// if it never comes, fails the test and closes every modal form so that nothing hangs. fn must close
+// the form (or another handler set up before must); a form its handler left open fails the test and
+// is closed.
+template <typename F>
+void on_form(std::function<void(F&)> fn, int bound_ms = kTestWaitMs)
+{
+    // Since F came on top: the time and the passes of the loop.
+    struct OnTop {
+        QElapsedTimer clock;
+        int passes = 0;
+    };
+    auto on_top = std::make_shared<OnTop>();
+    auto ready = [on_top] {
+        auto* f = dynamic_cast<F*>(top_form());
+        if (!f || f->closing()) {
+            on_top->clock.invalidate();
+            return false;
+        }
+        if (!on_top->clock.isValid()) {
+            on_top->clock.start();
+            on_top->passes = 0;
+        }
+        ++on_top->passes;
+        // The window takes the keyboard on a later pass of the loop. Some platforms never give it
+        // (offscreen to the first window of a program): after half a second and fifty passes, which a
+        // busy machine makes slower but not fewer, the handler acts all the same.
+        if (QApplication::activeWindow() != f->window() && (on_top->clock.elapsed() < 500 || on_top->passes < 50)) {
             f->window()->activateWindow();
-            return;
+            return false;
         }
-        if (f && !f->closing()) {
-            timer->stop();
-            timer->deleteLater();
-            fn(*f);
-            if (f->in_modal_loop() && !f->closing())
-                ADD_FAILURE() << f->class_name() << " left open by its handler";
-        } else if (clock->elapsed() > timeout_ms) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "the expected form never came up";
-            if (app)
-                for (forms::Form* m : app->modal_stack())
-                    m->set_modal_result(forms::ModalResult::Cancel);
+        return true;
+    };
+    auto act = [fn] {
+        auto* f = dynamic_cast<F*>(top_form());
+        fn(*f);
+        if (f->in_modal_loop() && !f->closing()) {
+            ADD_FAILURE() << f->class_name() << " left open by its handler";
+            f->set_modal_result(forms::ModalResult::Cancel);
         }
+    };
+    auto give_up = [bound_ms] {
+        const forms::Form* shown = top_form();
+        ADD_FAILURE() << form_name<F>() << " did not come up within " << bound_ms << " ms; on top: "
+                      << (shown ? shown->class_name() + (shown->closing() ? " (closing)" : "") : "no modal form");
+        cancel_modal_forms();
+    };
+    poll_events(form_name<F>(), ready, act, give_up, bound_ms);
+}
+
+// Runs the application as its program does, to its end; one still running after kTestWaitMs fails
+// the test and is ended.
+inline int run_app(forms::Application& app)
+{
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [&app] {
+        ADD_FAILURE() << "the program did not end within " << kTestWaitMs / 1000 << " s";
+        cancel_modal_forms();
+        app.terminate();
     });
-    timer->start(2);
+    bound.start(kTestWaitMs);
+    return app.run();
 }
 
 } // namespace testing_forms

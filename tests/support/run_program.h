@@ -1,22 +1,19 @@
 #pragma once
 // Runs a built program to its end in a directory, with extra environment (NAME=VALUE entries that
 // replace inherited ones), and gives its exit code.
-// With a time limit in seconds, a program still running then is killed and the result is -1.
+// A program still running after the time limit in seconds is killed and the result is -1.
 // With an error file (an absolute path), the program's standard error goes into it.
 // With limits (ChildLimits), the program runs under them.
-#include <errno.h>
 #include <fcntl.h>
 #include <grp.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "support/child_wait.h"
 
 extern char** environ;
 
@@ -31,7 +28,7 @@ struct ChildLimits {
 inline constexpr uid_t NOBODY = 65534;
 
 inline int run_program(const std::string& path, const std::string& dir, const std::vector<std::string>& extra_env,
-                       double limit_seconds = 0, const std::string& error_file = "", ChildLimits limits = {})
+                       double limit_seconds = kProgramLimitSeconds, const std::string& error_file = "", ChildLimits limits = {})
 {
     // The extra entries stand in place of inherited ones of the same name.
     auto named = [&](const std::string& entry) {
@@ -86,21 +83,9 @@ inline int run_program(const std::string& path, const std::string& dir, const st
         if (rc != 0)
             return -1;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit_seconds);
-    int status = 0;
-    for (;;) {
-        pid_t done = waitpid(pid, &status, limit_seconds > 0 ? WNOHANG : 0);
-        if (done == pid)
-            break;
-        if (done < 0 && errno != EINTR)
-            return -1;
-        if (done == 0 && std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        if (done == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    const std::optional<int> ended = wait_child(pid, limit_seconds);
+    if (!ended)
+        return -1;
+    const int status = *ended;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QTimer>
+
+#include "support/bounded_poll.h"
 
 // The message box on screen, modal or not.
 inline QMessageBox* shown_message_box()
@@ -21,13 +21,13 @@ inline QMessageBox* shown_message_box()
     return nullptr;
 }
 
-// Serves the window's events until `done` holds; false after ten seconds, so a test fails, not hangs.
+// Serves the window's events until `done` holds; false after kTestWaitMs, so a test fails, not hangs.
 inline bool wait_until(const std::function<bool()>& done)
 {
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
-        if (clock.elapsed() > 10000)
+        if (clock.elapsed() > kTestWaitMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
@@ -35,27 +35,14 @@ inline bool wait_until(const std::function<bool()>& done)
 }
 
 // Runs `action` from the event loop as soon as `ready` holds, also inside a dialog's or a message box's
-// own loop; after ten seconds fails the test and ends the modal dialog or the message box that holds it.
+// own loop; after kTestWaitMs fails the test and ends the modal dialog or the message box that holds it.
 inline void act_when(std::function<bool()> ready, std::function<void()> action)
 {
-    auto* timer = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        if (ready()) {
-            timer->stop();
-            timer->deleteLater();
-            action();
-        } else if (clock->elapsed() > 10000) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "the awaited window did not come";
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                modal->done(0);
-            else if (QMessageBox* box = shown_message_box())
-                box->done(0);
-        }
+    poll_events("the awaited window", std::move(ready), std::move(action), [] {
+        ADD_FAILURE() << "the awaited window did not come within " << kTestWaitMs / 1000 << " s";
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            modal->done(0);
+        else if (QMessageBox* box = shown_message_box())
+            box->done(0);
     });
-    timer->start(5);
 }
-

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -20,6 +19,7 @@
 #include "platform/forms/edit.h"
 #include "platform/launch/launch.h"
 #include "support/forms_driver.h"
+#include "support/window_wait.h"
 
 namespace kuvo_test {
 
@@ -40,10 +40,8 @@ inline fs::path demo_file() { return fs::path(std::getenv("KUVO_SOURCE_DIR")) / 
 // pass of the loop); true when the box let the focus go.
 inline bool leave_box(forms::Edit& box, const std::string& text, forms::Control& next)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (QApplication::activeWindow() != box.form().window() && clock.elapsed() < 1000)
-        QApplication::processEvents();
+    EXPECT_TRUE(wait_until([&] { return QApplication::activeWindow() == box.form().window(); }))
+        << box.form().class_name() << " did not take the keyboard back";
     box.set_focus();
     box.set_text(text);
     const bool left = next.take_focus_for_click();

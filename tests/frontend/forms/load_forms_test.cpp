@@ -40,7 +40,7 @@ protected:
     // refusal returns it once the focus change under way is over, any other at once.
     static void wait_for_focus_return()
     {
-        EXPECT_TRUE(QTest::qWaitFor([] { return !forms::Control::exit_refused(); }));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !forms::Control::exit_refused(); }, kTestWaitMs));
     }
 
     // Line r of a grid, its cells joined by "|".

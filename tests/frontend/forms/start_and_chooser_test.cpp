@@ -30,7 +30,7 @@ protected:
             chooser.Button3.click();
         });
         QTimer::singleShot(0, trigger);
-        return app.run();
+        return testing_forms::run_app(app);
     }
     int choosers = 0;
 };
@@ -42,6 +42,20 @@ TEST_F(Start, TheSplashTimerGivesWayToOneChooser)
     EXPECT_EQ(choosers, 1);
     EXPECT_TRUE(app.terminated());
     EXPECT_EQ(dialogs.log, std::vector<std::string>{"help close"});
+}
+
+TEST_F(Start, TheSplashTimerRunsOnlyOnceTheSplashShows)
+{
+    // Made but not yet on the screen (a slow start, or a test of another form), the splash keeps the
+    // chooser back however long events are served.
+    Form2->OnActivate = [this] {
+        ++choosers;
+        Form2->close();
+    };
+    Form1->Timer1.set_interval(1);
+    QTest::qWait(20);
+    EXPECT_EQ(choosers, 0);
+    EXPECT_FALSE(app.terminated());
 }
 
 TEST_F(Start, AClickOnTheSplashGivesWay)
@@ -64,7 +78,7 @@ TEST_F(Start, EnterGivesWayAndOtherKeysDoNothing)
 TEST_F(Start, ClosingTheSplashByItsFrameEndsTheProgram)
 {
     QTimer::singleShot(0, [] { Form1->window()->close(); });
-    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(testing_forms::run_app(app), 0);
     EXPECT_FALSE(Form2->visible());
 }
 
@@ -206,7 +220,7 @@ TEST_F(Chooser, ClosingTheChooserByItsFrameEndsTheProgram)
 {
     on_form<TForm2>([](TForm2& chooser) { chooser.window()->close(); });
     QTimer::singleShot(0, [] { QTest::keyClick(Form1->window(), Qt::Key_Return); });
-    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(testing_forms::run_app(app), 0);
 }
 
 TEST_F(Chooser, LeavingTheProgramFromTheMainControlForm)
@@ -218,7 +232,7 @@ TEST_F(Chooser, LeavingTheProgramFromTheMainControlForm)
         EXPECT_TRUE(chooser.closing());
     });
     QTimer::singleShot(0, [] { QTest::keyClick(Form1->window(), Qt::Key_Return); });
-    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(testing_forms::run_app(app), 0);
     EXPECT_TRUE(app.terminated());
 }
 

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest-spi.h>
 
 #include "platform/base/errors.h"
 #include "platform/forms/application.h"
@@ -60,6 +61,24 @@ TEST_F(ModalForms, ResultsAndTheFormBelowActivatedOnlyWhenShown)
     EXPECT_EQ(lower->show_modal(), ModalResult::Cancel);
     EXPECT_EQ(lower->activations, 1);
     EXPECT_FALSE(lower->visible());
+}
+
+// A handler whose form never comes, or that leaves its form open, fails the test and closes the form
+// instead of hanging it.
+TEST_F(ModalForms, AFormHandlerThatCannotFinishFailsTheTestAndClosesTheForm)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            on_form<Upper>([](Upper& u) { u.close(); }, 50);
+            EXPECT_EQ(lower->show_modal(), ModalResult::Cancel);
+        },
+        "Upper did not come up within 50 ms; on top: Lower");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            on_form<Lower>([](Lower&) {});
+            EXPECT_EQ(lower->show_modal(), ModalResult::Cancel);
+        },
+        "Lower left open by its handler");
 }
 
 TEST_F(ModalForms, ClosingTheFormBelowTakesEffectWhenItsLoopIsReached)
@@ -169,7 +188,7 @@ TEST_F(ModalForms, TheMainFormsCloseEndsTheRun)
         lower->hide();
         upper->show_modal();
     };
-    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(testing_forms::run_app(app), 0);
     EXPECT_TRUE(app.terminated());
 }
 

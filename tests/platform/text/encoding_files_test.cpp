@@ -14,6 +14,7 @@
 #include "platform/base/errors.h"
 #include "platform/text/encoding.h"
 #include "platform/text/files.h"
+#include "support/child_wait.h"
 
 namespace fs = std::filesystem;
 
@@ -87,10 +88,10 @@ TEST(Files, SafeWriteDoesNotReplaceAReadOnlyFile)
         }
         _exit(2); // the read-only file was replaced
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::optional<int> status = wait_child(child);
+    ASSERT_TRUE(status) << "the writing process did not end";
+    ASSERT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
     fs::remove_all(dir);
 }
 

@@ -68,7 +68,7 @@ protected:
         std::string path = fs::absolute(std::string(bin ? bin : ".") + "/results/" + program + "/" + program);
         r.exit_code = run_program(path, (dir / "work").string(),
                                   {"KUVO_SCRIPT=" + (dir / "script.txt").string(), "KUVO_RECORD=" + r.record.string()},
-                                  60, (dir / "err.txt").string(), limits);
+                                  kProgramLimitSeconds, (dir / "err.txt").string(), limits);
         EXPECT_NE(r.exit_code, -1) << program << " did not end";
         r.err = read_text(dir / "err.txt");
         r.log = read_text(r.record / "log.txt");
