@@ -118,12 +118,15 @@ inline void cancel_modal_forms()
             m->set_modal_result(forms::ModalResult::Cancel);
 }
 
+// How long a form's handler may run, with all that it opens; a busy machine takes seconds.
+inline constexpr int kHandlerLimitMs = 4 * kTestWaitMs;
+
 // Calls fn on form F as soon as F is the top of the modal stack and has the keyboard (within bound_ms);
 // if it never comes, fails the test and closes every modal form so that nothing hangs. fn must close
 // the form (or another handler set up before must); a form its handler left open fails the test and
-// is closed.
+// is closed, and so is every modal form when the handler has not ended after handler_limit_ms.
 template <typename F>
-void on_form(std::function<void(F&)> fn, int bound_ms = kTestWaitMs)
+void on_form(std::function<void(F&)> fn, int bound_ms = kTestWaitMs, int handler_limit_ms = kHandlerLimitMs)
 {
     // Since F came on top: the time and the passes of the loop.
     struct OnTop {
@@ -151,8 +154,18 @@ void on_form(std::function<void(F&)> fn, int bound_ms = kTestWaitMs)
         }
         return true;
     };
-    auto act = [fn] {
+    auto act = [fn, handler_limit_ms] {
         auto* f = dynamic_cast<F*>(top_form());
+        // A form that the handler's actions open and nobody closes would hold it for ever.
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        QObject::connect(&stuck, &QTimer::timeout, [handler_limit_ms] {
+            const forms::Form* shown = top_form();
+            ADD_FAILURE() << form_name<F>() << "'s handler did not end within " << handler_limit_ms << " ms; on top: "
+                          << (shown ? shown->class_name() : "no modal form");
+            cancel_modal_forms();
+        });
+        stuck.start(handler_limit_ms);
         fn(*f);
         if (f->in_modal_loop() && !f->closing()) {
             ADD_FAILURE() << f->class_name() << " left open by its handler";

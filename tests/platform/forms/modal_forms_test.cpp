@@ -63,22 +63,32 @@ TEST_F(ModalForms, ResultsAndTheFormBelowActivatedOnlyWhenShown)
     EXPECT_FALSE(lower->visible());
 }
 
-// A handler whose form never comes, or that leaves its form open, fails the test and closes the form
-// instead of hanging it.
-TEST_F(ModalForms, AFormHandlerThatCannotFinishFailsTheTestAndClosesTheForm)
+// A handler whose form never comes, that leaves its form open, or that opens a form nobody closes,
+// fails the test and closes the forms instead of hanging it.
+TEST_F(ModalForms, AFormHandlerThatCannotFinishFailsTheTestAndClosesTheForms)
 {
-    EXPECT_NONFATAL_FAILURE(
-        {
-            on_form<Upper>([](Upper& u) { u.close(); }, 50);
-            EXPECT_EQ(lower->show_modal(), ModalResult::Cancel);
-        },
-        "Upper did not come up within 50 ms; on top: Lower");
-    EXPECT_NONFATAL_FAILURE(
-        {
-            on_form<Lower>([](Lower&) {});
-            EXPECT_EQ(lower->show_modal(), ModalResult::Cancel);
-        },
-        "Lower left open by its handler");
+    struct Case {
+        const char* what;
+        std::function<void()> handle;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"never shown", [] { on_form<Upper>([](Upper& u) { u.close(); }, 50); },
+         "Upper did not come up within 50 ms; on top: Lower"},
+        {"left open", [] { on_form<Lower>([](Lower&) {}); }, "Lower left open by its handler"},
+        {"held by a form nobody closes", [this] { on_form<Lower>([this](Lower&) { upper->show_modal(); }, kTestWaitMs, 100); },
+         "Lower's handler did not end within 100 ms; on top: Upper"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NONFATAL_FAILURE(
+            {
+                c.handle();
+                EXPECT_EQ(lower->show_modal(), ModalResult::Cancel);
+            },
+            c.failure);
+        EXPECT_TRUE(app.modal_stack().empty());
+    }
 }
 
 TEST_F(ModalForms, ClosingTheFormBelowTakesEffectWhenItsLoopIsReached)
