@@ -12,9 +12,14 @@
 
 namespace bridge {
 
+bool read_bytes_stand_for(const std::string& text, const std::string& read_bytes)
+{
+    return !read_bytes.empty() && text::gbk_to_utf8(read_bytes) == text;
+}
+
 std::string file_bytes(const std::string& text, const std::string& read_bytes)
 {
-    if (!read_bytes.empty() && text::gbk_to_utf8(read_bytes) == text)
+    if (read_bytes_stand_for(text, read_bytes))
         return read_bytes;
     return text::utf8_to_gbk(text);
 }

@@ -19,7 +19,9 @@ void read_structure(Structure& s, text::TokenReader& in);
 void write_structure(const Structure& s, text::LineWriter& out);
 
 // The bytes a text of the model is written with: the bytes it was read from (GBK) when they still
-// read as the text, so that codes GBK does not define survive a save; else the text in GBK.
+// stand for it (they read as the text: it is unchanged), so that codes GBK does not define survive a
+// save; else the text in GBK.
+bool read_bytes_stand_for(const std::string& text, const std::string& read_bytes);
 std::string file_bytes(const std::string& text, const std::string& read_bytes);
 
 // A text read from the file (GBK bytes) into the model's text and the bytes kept for file_bytes. Text

@@ -140,22 +140,28 @@ click TForm2.Button3
     EXPECT_EQ(files_in(dir), (std::vector<std::string>{"demo.kuv", "record", "walk.script"}));
 }
 
-TEST(KuvoScript, ATextGbkLacksIsRefusedByTheSaveNamingItsField)
+// A text GBK lacks is refused as soon as the save is decided, before the name is asked, by a warning
+// naming its field and its first such character; the engineer stays on the form and nothing is
+// written or started.
+TEST(KuvoScript, ATextGbkLacksIsRefusedBeforeTheNameIsAskedNamingItsFieldAndCharacter)
 {
     struct Case {
         const char* what;
         const char* edit_and_save;
-        const char* message;
+        std::vector<std::string> log; // up to the warning
     };
+    const std::string save = "message Information |  是 否 存 贮 ? -> Yes";
     const Case cases[] = {
-        {"hangul at the end of the title", "type TForm3.Edit1 한\nclick TForm3.Button10\nanswer Yes\ninput demo\nanswer Yes\n",
-         "message KUVO | 标题含有 GBK 以外的字符, 无法存贮 -> OK"},
-        {"emoji in the organisation", "type TForm3.Edit2 😀\nclick TForm3.Button11\nanswer Yes\ninput demo\nanswer Yes\n",
-         "message KUVO | 使用单位含有 GBK 以外的字符, 无法存贮 -> OK"},
+        {"hangul at the end of the title, leaving", "type TForm3.Edit1 한\nclick TForm3.Button10\nanswer Yes\n",
+         {save, "message Warning | 标题含有 GBK 以外的字符 한, 无法存贮 -> OK"}},
+        {"emoji in the organisation, ending", "type TForm3.Edit2 😀\nclick TForm3.Button11\nanswer Yes\n",
+         {save, "message Warning | 使用单位含有 GBK 以外的字符 😀, 无法存贮 -> OK"}},
+        {"hangul in the title, by the frame", "type TForm3.Edit1 한\nclose TForm3\nanswer Yes\n",
+         {save, "message Warning | 标题含有 GBK 以外的字符 한, 无法存贮 -> OK"}},
         // The static analysis saves without a question; refused, it starts nothing.
-        {"emoji in a stage description", "click TForm3.Button2\ncell TForm12.StringGrid1 1 6 吊装😀\n"
-                                         "click TForm12.Button3\nclick TForm3.Button3\n",
-         "message KUVO | 阶段 1 的文字说明含有 GBK 以外的字符, 无法存贮 -> OK"},
+        {"hangul in a stage description, static analysis",
+         "click TForm3.Button2\ncell TForm12.StringGrid1 1 6 吊한装\nclick TForm12.Button3\nclick TForm3.Button3\n",
+         {"message Warning | 阶段 1 的文字说明含有 GBK 以外的字符 한, 无法存贮 -> OK"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,7 +172,10 @@ TEST(KuvoScript, ATextGbkLacksIsRefusedByTheSaveNamingItsField)
                                               c.edit_and_save + "answer OK\nclick TForm3.Button10\nanswer No\n"
                                                                 "click TForm2.Button3\n");
         EXPECT_EQ(run.exit_code, 0);
-        EXPECT_NE(std::find(run.log.begin(), run.log.end(), c.message), run.log.end());
+        std::vector<std::string> expected = c.log;
+        expected.push_back("message Information |  是 否 存 贮 ? -> No");
+        expected.push_back("help close"); // the chooser's exit
+        EXPECT_EQ(run.log, expected);
         EXPECT_EQ(text::read_file(dir / "demo.kuv"), old);
         EXPECT_EQ(files_in(dir), (std::vector<std::string>{"demo.kuv", "record", "walk.script"}));
     }

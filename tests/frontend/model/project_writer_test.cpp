@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include "demo_project.h"
 #include "frontend/model/project_file.h"
@@ -247,10 +248,11 @@ TEST(ProjectWriter, SaveThatWouldNotReadBackIsRefusedAndLeavesTheOldFile)
         {"too many stages", [](Project& p) { p.NSTAGE = 500; }, "500"},
         {"line break in title", [](Project& p) { p.title = "a\nb"; }, "标题"},
         // A character GBK lacks would be written as "?" while the form goes on showing it.
-        {"hangul in title", [](Project& p) { p.title = "悬索桥한"; }, "标题含有 GBK 以外的字符"},
-        {"emoji in organisation", [](Project& p) { p.user_org = "设计院😀"; }, "使用单位含有 GBK"},
-        {"hangul in user name", [](Project& p) { p.user_name = "한"; }, "用户姓名含有 GBK"},
-        {"emoji in a description", [](Project& p) { p.stage_name[2] = "吊装😀"; }, "阶段 2 的文字说明含有 GBK"},
+        {"hangul in title", [](Project& p) { p.title = "悬索桥한"; }, "标题含有 GBK 以外的字符 한, 无法存贮"},
+        {"emoji in organisation", [](Project& p) { p.user_org = "设计院😀"; }, "使用单位含有 GBK 以外的字符 😀, 无法存贮"},
+        {"hangul in user name", [](Project& p) { p.user_name = "한"; }, "用户姓名含有 GBK 以外的字符 한, 无法存贮"},
+        {"emoji in a description", [](Project& p) { p.stage_name[2] = "吊装😀"; },
+         "阶段 2 的文字说明含有 GBK 以外的字符 😀, 无法存贮"},
         // A six-column value in an I6 field that follows another one runs into it ("     1123456"),
         // so the two read back as one number. Such values come from a deck whose fields were apart.
         {"wide location code", [](Project& p) { p.IC[1] = 1; p.NCLO[1] = 1; p.conc(1, 1) = {1, 123456, 3, 0, 0}; },
@@ -296,6 +298,38 @@ TEST(ProjectWriter, SaveThatWouldNotReadBackIsRefusedAndLeavesTheOldFile)
     EXPECT_EQ(back->N5, 99999);
 }
 
+// The refusal a save gets before anything is asked: the first text, in the file's order, and its first
+// character GBK lacks; the writer refuses with the same words.
+TEST(ProjectWriter, GbkRefusalNamesTheFirstTextAndCharacterGbkLacks)
+{
+    struct Case {
+        const char* what;
+        void (*spoil)(Project&);
+        std::optional<std::string> refusal;
+    };
+    const Case cases[] = {
+        {"sound", [](Project&) {}, std::nullopt},
+        {"title before user name", [](Project& p) { p.user_name = "한"; p.title = "桥😀한"; },
+         "标题含有 GBK 以外的字符 😀, 无法存贮"},
+        {"user name", [](Project& p) { p.user_name = "김"; }, "用户姓名含有 GBK 以外的字符 김, 无法存贮"},
+        {"description", [](Project& p) { p.stage_name[2] = "吊한装"; }, "阶段 2 的文字说明含有 GBK 以外的字符 한, 无法存贮"},
+        {"description beyond the stages", [](Project& p) { p.stage_name[3] = "한"; }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto p = small_project(3, 1);
+        c.spoil(*p);
+        EXPECT_EQ(model::gbk_refusal(*p), c.refusal);
+        if (c.refusal)
+            try {
+                model::check_project_writable(*p);
+                ADD_FAILURE() << "not refused by the writer";
+            } catch (const kuvo::RunError& e) {
+                EXPECT_EQ(e.what(), *c.refusal);
+            }
+    }
+}
+
 TEST(ProjectWriter, TextsWithBytesGbkDoesNotDefineAreWrittenBackAsReadUnlessChanged)
 {
     auto demo = std::make_unique<Project>();
@@ -319,6 +353,7 @@ TEST(ProjectWriter, TextsWithBytesGbkDoesNotDefineAreWrittenBackAsReadUnlessChan
     model::read_project_text(*p, file);
     EXPECT_TRUE(model::project_file_text(*p) == file);
     EXPECT_NO_THROW(model::check_project_writable(*p)); // the "?" they show is not a character typed
+    EXPECT_EQ(model::gbk_refusal(*p), std::nullopt);
 
     // A text the user changed is written from what it holds now; the others keep their bytes.
     p->title = "新桥";

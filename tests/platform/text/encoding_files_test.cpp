@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,31 @@ TEST(Encoding, GbkRoundTripSubstitutionAndCut)
     EXPECT_EQ(text::gbk_cut("a" + gbk_wendu, 2), "a");
     EXPECT_EQ(text::gbk_cut("a" + gbk_wendu, 3), "a\xCE\xC2");
     EXPECT_EQ(text::gbk_cut("ab", 5), "ab");
+}
+
+// The first character GBK lacks, shown as itself; gbk_holds agrees with it.
+TEST(Encoding, TheFirstCharacterGbkLacks)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::string> lacks;
+    };
+    const Case cases[] = {
+        {"", std::nullopt},
+        {"Bridge 1", std::nullopt},
+        {"悬索桥 300 m", std::nullopt},
+        {"한 first", "한"},
+        {"桥한桥", "한"},
+        {"悬索桥한", "한"},
+        {"桥😀한", "😀"},   // the first of two
+        {"a\xFF" "b", "\xFF"}, // a byte that starts no UTF-8 character
+        {"桥\xE6\x82", "\xE6"}, // a cut sequence: its lead byte on its own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(text::gbk_lacks(c.text), c.lacks);
+        EXPECT_EQ(text::gbk_holds(c.text), !c.lacks);
+    }
 }
 
 TEST(Files, LookupIgnoresCaseAndSafeWriteReplacesWhole)
