@@ -142,7 +142,7 @@ click TForm2.Button3
 )", old.size() / 2);
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(text::read_file(dir / "demo.kuv"), old);
-    EXPECT_NE(std::find(run.log.begin(), run.log.end(), "message KUVO | I/O error 27 -> OK"), run.log.end());
+    EXPECT_NE(std::find(run.log.begin(), run.log.end(), "message KUVO | I/O error 27 (File too large) -> OK"), run.log.end());
     EXPECT_EQ(files_in(dir), (std::vector<std::string>{"demo.kuv", "record", "walk.script"}));
 }
 
