@@ -21,8 +21,7 @@ namespace {
 // "不能写入文件 NAME：" and why, for a listing that cannot be written.
 std::string cannot_write(const Listing& listing, const kuvo::RunError& e)
 {
-    const bool not_regular = dynamic_cast<const text::NotRegularFile*>(&e) != nullptr;
-    return gbk("不能写入文件 ") + listing.name() + gbk("：") + (not_regular ? gbk("不是普通文件") : std::string(e.what()));
+    return gbk("不能写入文件 ") + listing.name() + gbk("：") + gbk(text::unnamed_reason(e));
 }
 
 } // namespace

@@ -223,7 +223,7 @@ TEST_F(ResultPrograms, KuvohBeyondTheFileSizeLimitSaysSoAndKeepsTheOldListing)
     limits.file_size = 120000;
     ProgramRun r = run("kuvoh", "dialog-ok\nline s\n", limits);
     EXPECT_EQ(r.exit_code, 2) << r.err << r.log;
-    EXPECT_NE(r.err.find("不能写入文件 t1.KZF：I/O error 27\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("不能写入文件 t1.KZF：I/O error 27 (File too large)\n"), std::string::npos) << r.err;
     EXPECT_EQ(read_text(dir / "work" / "t1.KZF"), "the listing of an earlier run\r\n");
     EXPECT_EQ(temporary_files(dir / "work"), "");
 }
@@ -238,7 +238,7 @@ TEST_F(ResultPrograms, APictureBeyondTheFileSizeLimitIsReportedAndLeavesNoPartOf
     ProgramRun r = run("kuvon", "dialog-ok\n", limits);
     EXPECT_EQ(r.exit_code, 2) << r.err << r.log;
     const std::string picture = (r.record / "picture-001.png").string();
-    EXPECT_NE(r.err.find("run-time error: cannot save " + picture + ": I/O error 27\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("run-time error: cannot save " + picture + ": I/O error 27 (File too large)\n"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(picture));
     EXPECT_EQ(temporary_files(r.record), "");
 }
