@@ -32,4 +32,8 @@ void take_text(std::string bytes, std::string& text, std::string& read_bytes);
 // The cable element type as the file holds it: the type minus 2 for types above 1.
 inline int file_cable_type(int m) { return m > 1 ? m - 2 : m; }
 
+// Whether a cable element type reads back as it is written. The reader adds 2 to every type, so a
+// type below 2 (read from a file holding one below 0) would come back 2 higher on every save.
+inline bool cable_type_reads_back(int m) { return m > 1; }
+
 } // namespace bridge

@@ -117,6 +117,19 @@ void check_fields_apart(const Project& p)
     }
 }
 
+// The file holds a cable element type above 1 as the type minus 2 and a lower one as it is, and the
+// reader adds 2 to every type: a type below 2 (read from a file holding one below 0) would come back
+// 2 higher on every save. The cable form shows and checks 2 and 3.
+void check_cable_types(const Project& p)
+{
+    for (int k = 1; k <= 5; ++k) {
+        const int m = p.M(k);
+        if (!bridge::cable_type_reads_back(m))
+            refuse("主缆第 " + std::to_string(k) + " 跨: 单元类型 M" + std::to_string(k) + " = " + std::to_string(m) +
+                   " 小于 2, 读回时将成为 " + std::to_string(m + 2));
+    }
+}
+
 } // namespace
 
 std::optional<std::string> gbk_refusal(const Project& p)
@@ -137,6 +150,7 @@ void check_project_writable(const Project& p)
         refuse("标题、使用单位或用户姓名含有换行");
     if (const std::optional<std::string> fault = gbk_refusal(p))
         throw kuvo::RunError(*fault);
+    check_cable_types(p);
     if (p.NSTAGE > kStages - 1)
         refuse("静载计算阶段总数 " + std::to_string(p.NSTAGE) + " 超过 " + std::to_string(kStages - 1));
     for (int s = 1; s <= p.NSTAGE; ++s) {

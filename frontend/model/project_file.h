@@ -11,9 +11,10 @@
 
 namespace model {
 
-// Raises kuvo::RunError, naming the stage and the load kind, when a table of the model would be
-// written in a way that does not read back as it is (for example a concentrated-load row before the
-// last that carries the count as its number); nothing is written then.
+// Raises kuvo::RunError, naming the place (a stage and load kind, a cable span), when the model would
+// be written in a way that does not read back as it is (for example a concentrated-load row before
+// the last that carries the count as its number, or a cable element type below 2); nothing is
+// written then.
 void check_project_writable(const Project& p);
 
 // The refusal of a save whose title, organisation, user name or stage description holds a character

@@ -36,12 +36,4 @@ int checked_add(int a, int b)
     return r;
 }
 
-int checked_mul(int a, int b)
-{
-    int r;
-    if (__builtin_mul_overflow(a, b, &r))
-        throw IntegerOverflow();
-    return r;
-}
-
 } // namespace kuvo

@@ -48,7 +48,5 @@ private:
 
 // Adds two 32-bit integers, raising IntegerOverflow when the sum does not fit.
 int checked_add(int a, int b);
-// Multiplies two 32-bit integers, raising IntegerOverflow when the product does not fit.
-int checked_mul(int a, int b);
 
 } // namespace kuvo

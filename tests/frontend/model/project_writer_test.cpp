@@ -330,6 +330,61 @@ TEST(ProjectWriter, GbkRefusalNamesTheFirstTextAndCharacterGbkLacks)
     }
 }
 
+// The file holds a cable element type as the type minus 2 and the reader adds 2 to every type, while
+// the writer takes 2 off only types above 1: a type below 2 would come back 2 higher on every save,
+// so such a save is refused, naming the span; every other type reads back as it is.
+TEST(ProjectWriter, CableTypeBelowTwoIsRefusedOthersReadBackAsTheyAre)
+{
+    const fs::path dir = fs::current_path() / "cable_types";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "types.kuv";
+    struct Case {
+        int span, type;
+        bool saved;
+    };
+    const Case cases[] = {{1, -3, false}, {2, -1, false}, {3, 0, false}, {5, 1, false},
+                          {1, 2, true},   {4, 3, true},   {5, 4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("M" + std::to_string(c.span) + " = " + std::to_string(c.type));
+        text::write_file_safely(file, "old contents\r\n");
+        auto p = small_project(3, 1);
+        p->M(c.span) = c.type;
+        const std::string span = "主缆第 " + std::to_string(c.span) + " 跨";
+        try {
+            model::write_project(*p, file);
+            EXPECT_TRUE(c.saved) << "the save was not refused";
+        } catch (const kuvo::RunError& e) {
+            EXPECT_FALSE(c.saved) << e.what();
+            EXPECT_NE(std::string(e.what()).find(span + ": 单元类型 M" + std::to_string(c.span)), std::string::npos)
+                << e.what();
+            EXPECT_EQ(text::read_file(file), "old contents\r\n");
+            continue;
+        }
+        auto back = std::make_unique<Project>();
+        model::read_project(*back, file);
+        EXPECT_EQ(back->M(c.span), c.type);
+        EXPECT_TRUE(model::project_file_text(*back) == text::read_file(file));
+    }
+
+    // A file holding -3 reads as type -1; its save is refused and the file stays as it was.
+    std::string stored = model::project_file_text(*small_project(3, 1));
+    const std::string types = "M5\r\n     0     0";
+    ASSERT_NE(stored.find(types), std::string::npos);
+    stored.replace(stored.find(types), types.size(), "M5\r\n     0    -3");
+    text::write_file_safely(file, stored);
+    auto p = std::make_unique<Project>();
+    model::read_project(*p, file);
+    EXPECT_EQ(p->M2, -1);
+    try {
+        model::write_project(*p, file);
+        ADD_FAILURE() << "a type -1 was saved";
+    } catch (const kuvo::RunError& e) {
+        EXPECT_STREQ(e.what(), "主缆第 2 跨: 单元类型 M2 = -1 小于 2, 读回时将成为 1, 无法存贮");
+    }
+    EXPECT_TRUE(text::read_file(file) == stored);
+}
+
 TEST(ProjectWriter, TextsWithBytesGbkDoesNotDefineAreWrittenBackAsReadUnlessChanged)
 {
     auto demo = std::make_unique<Project>();
