@@ -1,8 +1,8 @@
 // Writes and reads the largest project the model holds (every stage and every load table full) and
 // prints the file size, MB/s for writing and reading, and each compared with the baseline: a scan of
 // the same file as `wc -l` does it (large reads into a buffer that stays in the cache, line ends
-// counted with memchr), with the figure of `wc -l` itself beside it. Writing is shown with the safe write's fsync and
-// without it. Build it optimised: cmake -DCMAKE_BUILD_TYPE=Release.
+// counted with memchr), with the figure of `wc -l` itself beside it. Writing is shown with the safe write's fsyncs (the
+// file's, and its folder's after the rename) and without them. Build it optimised: cmake -DCMAKE_BUILD_TYPE=Release.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -54,7 +54,7 @@ void run_wc(const std::filesystem::path& file)
     posix_spawn_file_actions_destroy(&actions);
 }
 
-// What the safe write does but its fsync: the check, the text, a temporary file renamed over the file.
+// What the safe write does but its fsyncs: the check, the text, a temporary file renamed over the file.
 void write_without_fsync(const model::Project& p, const std::filesystem::path& file)
 {
     model::check_project_writable(p);

@@ -12,9 +12,14 @@
 
 namespace bridge {
 
+bool read_bytes_stand_for(const std::string& text, const std::string& read_bytes)
+{
+    return !read_bytes.empty() && text::gbk_to_utf8(read_bytes) == text;
+}
+
 std::string file_bytes(const std::string& text, const std::string& read_bytes)
 {
-    if (!read_bytes.empty() && text::gbk_to_utf8(read_bytes) == text)
+    if (read_bytes_stand_for(text, read_bytes))
         return read_bytes;
     return text::utf8_to_gbk(text);
 }
@@ -80,6 +85,10 @@ CableType(V&) -> CableType<V>;
 template <typename P>
 concept Place = requires(const P p) { p.get(); };
 
+// A field whose value the reader converts once its whole line is read (a cable type).
+template <typename Field>
+concept Settled = requires(const Field& f) { f.at.settle(); };
+
 // A value of the structure in its number form.
 template <Form F, Place P>
 struct Value {
@@ -139,7 +148,8 @@ int listed(long long n, int limit) { return static_cast<int>(std::min<long long>
 // Reading and writing both run through this description: File is the Reader or the Writer below,
 // S the structure (const for writing). A File has text_line (a project string), heading (a line the
 // reader passes over), row (a line of values) and values with end_row (a line built value by value;
-// the reader takes a list's values across line ends).
+// the reader takes a list's values across line ends). A cable type goes only into a row, whose reader
+// converts it once the line is read; values refuses it at compile time.
 
 template <typename File, typename S>
 void header_items(File& f, S& s)
@@ -298,6 +308,7 @@ public:
     template <typename... Fields>
     void values(const Fields&... fields)
     {
+        static_assert(!(Settled<Fields> || ...), "a value held converted is read only by row, which converts it");
         (take(fields), ...);
     }
     void end_row() { in_.end_line(); }
@@ -305,7 +316,7 @@ public:
     template <typename... Fields>
     void row(const Fields&... fields)
     {
-        values(fields...);
+        (take(fields), ...);
         end_row();
         (settle(fields), ...);
     }
@@ -328,7 +339,7 @@ private:
     template <typename Field>
     static void settle(const Field& field)
     {
-        if constexpr (requires { field.at.settle(); })
+        if constexpr (Settled<Field>)
             field.at.settle();
     }
 

@@ -19,7 +19,9 @@ void read_structure(Structure& s, text::TokenReader& in);
 void write_structure(const Structure& s, text::LineWriter& out);
 
 // The bytes a text of the model is written with: the bytes it was read from (GBK) when they still
-// read as the text, so that codes GBK does not define survive a save; else the text in GBK.
+// stand for it (they read as the text: it is unchanged), so that codes GBK does not define survive a
+// save; else the text in GBK.
+bool read_bytes_stand_for(const std::string& text, const std::string& read_bytes);
 std::string file_bytes(const std::string& text, const std::string& read_bytes);
 
 // A text read from the file (GBK bytes) into the model's text and the bytes kept for file_bytes. Text
@@ -29,5 +31,9 @@ void take_text(std::string bytes, std::string& text, std::string& read_bytes);
 
 // The cable element type as the file holds it: the type minus 2 for types above 1.
 inline int file_cable_type(int m) { return m > 1 ? m - 2 : m; }
+
+// Whether a cable element type reads back as it is written. The reader adds 2 to every type, so a
+// type below 2 (read from a file holding one below 0) would come back 2 higher on every save.
+inline bool cable_type_reads_back(int m) { return m > 1; }
 
 } // namespace bridge

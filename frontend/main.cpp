@@ -11,5 +11,5 @@ int main(int argc, char** argv)
     app.set_help_file("kuv.hlp");
     script::attach(app);
     create_forms(app);
-    return app.run();
+    return script::finish(app.run());
 }

@@ -13,5 +13,5 @@ int main(int argc, char** argv)
     FormR = app.create_form<TFormR>();
     if (!FormR->started())
         return 1;
-    return app.run();
+    return script::finish(app.run());
 }

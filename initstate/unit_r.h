@@ -53,7 +53,6 @@ public:
 
     kuvor::InitialState& state() { return *state_; }
     const std::string& state_name() const { return state_name_; } // GBK, as the hand-off file holds it
-    double curve_adjust() const { return curve_adjust_; }
     bool data_changed() const { return data_changed_; }
     // False after a start-up reading that failed: its error was shown and the program is to end.
     bool started() const { return started_; }

@@ -112,6 +112,8 @@ int TForm3::befor_save()
     if (!model::state().data_changed || !forms::ask_to_save())
         return 0;
     forms::SaveAs how{"kuv", model::state().project_name};
+    // A text the file cannot hold is refused before the name is asked.
+    how.refuse_content = [] { return model::gbk_refusal(model::project()); };
     // The file chooser opens names of at most 24 characters: a longer one could never be opened again.
     how.refuse = [](const std::string& name) -> std::optional<std::string> {
         if (text::utf8_to_gbk(name).size() > std::size_t(model::kProjectNameLength))
@@ -165,7 +167,10 @@ void TForm3::Button2Click()
 
 void TForm3::Button3Click()
 {
-    // Saves what the model holds: the boxes are not read back first.
+    // Saves what the model holds: the boxes are not read back first. A text the file cannot hold is
+    // refused with the same warning as on leaving, and nothing is started.
+    if (forms::refused(model::gbk_refusal(model::project())))
+        return;
     model::write_project(model::project(), model::state().project_name);
     start_on_project("kuvoq.exe", launch::kMaximized);
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,10 +15,9 @@ namespace model {
 
 namespace {
 
-[[noreturn]] void refuse(const std::string& what)
-{
-    throw kuvo::RunError(what + ", 无法存贮");
-}
+std::string refusal(const std::string& what) { return what + ", 无法存贮"; }
+
+[[noreturn]] void refuse(const std::string& what) { throw kuvo::RunError(refusal(what)); }
 
 // The reader ends a load table at the first row whose number equals the count, so the rows written
 // read back as they are only when the last row, and no row before it, carries the count.
@@ -43,11 +44,15 @@ void check_rows(const LoadKindInfo<RowTable>& k, const Project& p, int stage)
 bool has_line_break(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 
 // A text goes into the file as GBK (or as the bytes it was read from, while it is unchanged). A
-// character GBK lacks would come back as "?" while the screen goes on showing it: refused instead.
-void check_gbk(const std::string& field, const std::string& text, const std::string& read_bytes)
+// character GBK lacks would come back as "?" while the screen goes on showing it: refused instead,
+// naming the first such character.
+std::optional<std::string> gbk_fault(const std::string& field, const std::string& text, const std::string& read_bytes)
 {
-    if (text::gbk_to_utf8(bridge::file_bytes(text, read_bytes)) != text)
-        refuse(field + "含有 GBK 以外的字符");
+    if (bridge::read_bytes_stand_for(text, read_bytes))
+        return std::nullopt;
+    if (const std::optional<std::string> c = text::gbk_lacks(text))
+        return refusal(field + "含有 GBK 以外的字符 " + *c);
+    return std::nullopt;
 }
 
 // An I6 field written right after another I6 field must keep a blank in front, or the two run
@@ -112,21 +117,45 @@ void check_fields_apart(const Project& p)
     }
 }
 
+// The file holds a cable element type above 1 as the type minus 2 and a lower one as it is, and the
+// reader adds 2 to every type: a type below 2 (read from a file holding one below 0) would come back
+// 2 higher on every save. The cable form shows and checks 2 and 3.
+void check_cable_types(const Project& p)
+{
+    for (int k = 1; k <= 5; ++k) {
+        const int m = p.M(k);
+        if (!bridge::cable_type_reads_back(m))
+            refuse("主缆第 " + std::to_string(k) + " 跨: 单元类型 M" + std::to_string(k) + " = " + std::to_string(m) +
+                   " 小于 2, 读回时将成为 " + std::to_string(m + 2));
+    }
+}
+
 } // namespace
+
+std::optional<std::string> gbk_refusal(const Project& p)
+{
+    std::optional<std::string> fault = gbk_fault("标题", p.title, p.read_bytes.title);
+    if (!fault)
+        fault = gbk_fault("使用单位", p.user_org, p.read_bytes.user_org);
+    if (!fault)
+        fault = gbk_fault("用户姓名", p.user_name, p.read_bytes.user_name);
+    for (int s = 1; !fault && s <= std::min(p.NSTAGE, kStages - 1); ++s)
+        fault = gbk_fault("阶段 " + std::to_string(s) + " 的文字说明", p.stage_name[s], p.stage_name_bytes[s]);
+    return fault;
+}
 
 void check_project_writable(const Project& p)
 {
     if (has_line_break(p.title) || has_line_break(p.user_org) || has_line_break(p.user_name))
         refuse("标题、使用单位或用户姓名含有换行");
-    check_gbk("标题", p.title, p.read_bytes.title);
-    check_gbk("使用单位", p.user_org, p.read_bytes.user_org);
-    check_gbk("用户姓名", p.user_name, p.read_bytes.user_name);
+    if (const std::optional<std::string> fault = gbk_refusal(p))
+        throw kuvo::RunError(*fault);
+    check_cable_types(p);
     if (p.NSTAGE > kStages - 1)
         refuse("静载计算阶段总数 " + std::to_string(p.NSTAGE) + " 超过 " + std::to_string(kStages - 1));
     for (int s = 1; s <= p.NSTAGE; ++s) {
         if (has_line_break(p.stage_name[s]))
             refuse("阶段 " + std::to_string(s) + " 的文字说明含有换行");
-        check_gbk("阶段 " + std::to_string(s) + " 的文字说明", p.stage_name[s], p.stage_name_bytes[s]);
         for_each_load_kind([&](const auto& k) { check_rows(k, p, s); });
     }
     check_fields_apart(p);

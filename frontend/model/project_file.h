@@ -4,16 +4,25 @@
 // girder support bars) is read and written by bridge/structure_file.h, the stages' load tables as
 // load_kinds.h describes them.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "project.h"
 
 namespace model {
 
-// Raises kuvo::RunError, naming the stage and the load kind, when a table of the model would be
-// written in a way that does not read back as it is (for example a concentrated-load row before the
-// last that carries the count as its number); nothing is written then.
+// Raises kuvo::RunError, naming the place (a stage and load kind, a cable span), when the model would
+// be written in a way that does not read back as it is (for example a concentrated-load row before
+// the last that carries the count as its number, or a cable element type below 2); nothing is
+// written then.
 void check_project_writable(const Project& p);
+
+// The refusal of a save whose title, organisation, user name or stage description holds a character
+// GBK lacks (the file would hold "?" in its place), naming the field and that character; nothing when
+// every text can be saved as it shows. A text still standing for the bytes it was read from is written
+// as those bytes and never refused. check_project_writable refuses the same; this lets a save be
+// refused before anything is asked.
+std::optional<std::string> gbk_refusal(const Project& p);
 
 // The whole file's bytes for the model. The model is not changed: the cable element types are
 // written as the type minus 2 (types above 1) without lowering them in the model.

@@ -1,11 +1,11 @@
 #include "errors.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace kuvo {
 
-namespace {
-std::string io_text(int e)
+std::string InOutError::text_of(int e)
 {
     switch (e) {
     case EACCES:
@@ -15,26 +15,23 @@ std::string io_text(int e)
     case ENOSPC:
     case EDQUOT:
         return "Disk full";
-    default:
-        return "I/O error " + std::to_string(e);
+    default: {
+        // The description in the system's own words, the same whatever the locale, so that a message
+        // reads the same in every program and every run.
+        const char* why = ::strerrordesc_np(e);
+        return "I/O error " + std::to_string(e) + (why ? std::string(" (") + why + ")" : std::string());
+    }
     }
 }
-} // namespace
 
-InOutError::InOutError(int error_number) : RunError(io_text(error_number)), code_(error_number) {}
+InOutError::InOutError(int error_number) : RunError(text_of(error_number)), code_(error_number) {}
+
+InOutError::InOutError(int error_number, const std::string& text) : RunError(text), code_(error_number) {}
 
 int checked_add(int a, int b)
 {
     int r;
     if (__builtin_add_overflow(a, b, &r))
-        throw IntegerOverflow();
-    return r;
-}
-
-int checked_mul(int a, int b)
-{
-    int r;
-    if (__builtin_mul_overflow(a, b, &r))
         throw IntegerOverflow();
     return r;
 }

@@ -29,11 +29,18 @@ public:
     InvalidNumericInput() : RunError("Invalid numeric input") {}
 };
 
-// A failed file operation: "File access denied", "Disk full" or "I/O error <errno>".
+// A failed file operation: "File access denied", "Disk full" or "I/O error <errno> (<why>)", the
+// system's description of the error number in brackets.
 class InOutError : public RunError {
 public:
     explicit InOutError(int error_number);
     int code() const { return code_; }
+    // The text of an error number, as what() of InOutError(error_number) has it.
+    static std::string text_of(int error_number);
+
+protected:
+    // An error whose text says more than text_of(error_number), such as the name of the file.
+    InOutError(int error_number, const std::string& text);
 
 private:
     int code_;
@@ -41,7 +48,5 @@ private:
 
 // Adds two 32-bit integers, raising IntegerOverflow when the sum does not fit.
 int checked_add(int a, int b);
-// Multiplies two 32-bit integers, raising IntegerOverflow when the product does not fit.
-int checked_mul(int a, int b);
 
 } // namespace kuvo

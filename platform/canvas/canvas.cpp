@@ -33,7 +33,22 @@ constexpr double kMargin = 64;
 
 QColor qcolor(Color c) { return QColor(c.r, c.g, c.b); }
 
-// Where one drawing call paints: the picture itself (copy mode) or the XOR layer.
+// The pixels x1 .. x2 - 1 by y1 .. y2 - 1 (corners in any order) that lie within `within`, worked out
+// in 64 bits: a box reaching the ends of the int range neither wraps nor turns inside out, as it would
+// in QRect's own arithmetic. A box without width or height is empty.
+QRect pixels_within(int x1, int y1, int x2, int y2, const QRect& within)
+{
+    const std::int64_t left = std::max<std::int64_t>(std::min(x1, x2), within.left());
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t(std::max(x1, x2)) - 1, within.right());
+    const std::int64_t top = std::max<std::int64_t>(std::min(y1, y2), within.top());
+    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t(std::max(y1, y2)) - 1, within.bottom());
+    if (left > right || top > bottom)
+        return QRect();
+    return QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
+}
+
+// Where one drawing call paints: the picture itself (copy mode) or the XOR layer. The clip lies within
+// the picture; plot, fill and the painter each keep to it, whatever coordinates they are given.
 struct Target {
     // The image's pixels are taken once (taking them may copy a shared image), not at every pixel.
     Target(QImage& i, QRect c) : image(i), clip(c), bits(i.bits()), stride(i.bytesPerLine()) {}
@@ -42,7 +57,21 @@ struct Target {
     uchar* bits;
     qsizetype stride;
 
-    void plot(int x, int y, Color c) { reinterpret_cast<std::uint32_t*>(bits + y * stride)[x] = kOpaque | c.rgb(); }
+    void plot(int x, int y, Color c)
+    {
+        if (x >= clip.left() && x <= clip.right() && y >= clip.top() && y <= clip.bottom())
+            reinterpret_cast<std::uint32_t*>(bits + y * stride)[x] = kOpaque | c.rgb();
+    }
+    // The box x1 .. x2 - 1 by y1 .. y2 - 1, a row at a time: asking the image for each pixel's row
+    // costs more than the filling.
+    void fill(int x1, int y1, int x2, int y2, Color c)
+    {
+        const QRect area = pixels_within(x1, y1, x2, y2, clip);
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(bits + y * stride);
+            std::fill(row + area.left(), row + area.right() + 1, kOpaque | c.rgb());
+        }
+    }
     // A painter without anti-aliasing, limited to the clip.
     std::unique_ptr<QPainter> painter()
     {
@@ -80,28 +109,6 @@ void segment(Target& t, const Pen& pen, Point a, Point b)
     auto p = t.painter();
     p->setPen(qpen(pen));
     p->drawLine(part->first, part->second);
-}
-
-// The pixels x1 .. x2 - 1 by y1 .. y2 - 1 (corners in any order); a box without width or height is
-// empty, also at the very start of the integer range.
-QRect pixel_box(int x1, int y1, int x2, int y2)
-{
-    if (x1 == x2 || y1 == y2)
-        return QRect();
-    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
-}
-
-void fill_box(Target& t, Color c, int x1, int y1, int x2, int y2)
-{
-    const QRect box = pixel_box(x1, y1, x2, y2);
-    const QRect area = box.intersected(t.clip);
-    if (area.isEmpty())
-        return;
-    // A row at a time: asking the image for each pixel's row costs more than the filling.
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(t.image.scanLine(y));
-        std::fill(row + area.left(), row + area.right() + 1, kOpaque | c.rgb());
-    }
 }
 
 // The box (x1, y1)-(x2, y2) without its right and bottom edges, in painter terms: the painter's
@@ -175,7 +182,7 @@ void fill_outline(Target& t, Color c, const std::vector<QPointF>& points)
 struct Canvas::Impl {
     QImage image;
     QImage layer; // the XOR layer: what one call draws, before it is combined with the picture
-    QRect clip;
+    int clip[4] = {}; // the corners set_clip was given
     bool clipped = false;
     Point position;
     bool recording = false;
@@ -198,7 +205,10 @@ struct Canvas::Impl {
         return *text_font;
     }
 
-    QRect effective_clip() const { return clipped ? clip.intersected(image.rect()) : image.rect(); }
+    QRect effective_clip() const
+    {
+        return clipped ? pixels_within(clip[0], clip[1], clip[2], clip[3], image.rect()) : image.rect();
+    }
 
     // Runs paint on the picture in copy mode, or on a cleared layer then XORed into the picture.
     template <typename F>
@@ -300,7 +310,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     if (right > left && bottom > top) {
         d_->draw(pen.mode, [&](Target& t) {
             if (brush.style == BrushStyle::Solid)
-                fill_box(t, brush.color, left, top, right, bottom);
+                t.fill(left, top, right, bottom, brush.color);
             const Point a{left, top}, b{right - 1, top}, c{right - 1, bottom - 1}, e{left, bottom - 1};
             segment(t, pen, a, b);
             segment(t, pen, b, c);
@@ -360,7 +370,7 @@ void Canvas::fill_rect(int x1, int y1, int x2, int y2)
 {
     record({Shape::FillRect, {{x1, y1}, {x2, y2}}, pen, brush, {}, {}, {}});
     if (brush.style == BrushStyle::Solid)
-        d_->draw(PenMode::Copy, [&](Target& t) { fill_box(t, brush.color, x1, y1, x2, y2); });
+        d_->draw(PenMode::Copy, [&](Target& t) { t.fill(x1, y1, x2, y2, brush.color); });
     changed();
 }
 
@@ -369,7 +379,7 @@ void Canvas::text_out(int x, int y, const std::string& utf8)
     record({Shape::Text, {{x, y}}, pen, brush, font, utf8, {}});
     // A text starting this far off the picture cannot reach it.
     constexpr int kFar = 1 << 20;
-    if (qGuiApp && std::abs(x) < kFar && std::abs(y) < kFar) {
+    if (qGuiApp && x > -kFar && x < kFar && y > -kFar && y < kFar) {
         d_->draw(PenMode::Copy, [&](Target& t) {
             const QFont& f = d_->qfont_for_text(font);
             const QFontMetrics& metrics = *d_->text_metrics;
@@ -412,10 +422,7 @@ void Canvas::set_pixel(int x, int y, Color c)
 {
     Primitive p{Shape::Pixel, {{x, y}}, pen, brush, {}, {}, c};
     record(std::move(p));
-    d_->draw(PenMode::Copy, [&](Target& t) {
-        if (t.clip.contains(x, y))
-            t.plot(x, y, c);
-    });
+    d_->draw(PenMode::Copy, [&](Target& t) { t.plot(x, y, c); });
     changed();
 }
 
@@ -428,7 +435,10 @@ Color Canvas::pixel(int x, int y) const
 
 void Canvas::set_clip(int x1, int y1, int x2, int y2)
 {
-    d_->clip = pixel_box(x1, y1, x2, y2);
+    d_->clip[0] = x1;
+    d_->clip[1] = y1;
+    d_->clip[2] = x2;
+    d_->clip[3] = y2;
     d_->clipped = true;
 }
 

@@ -36,7 +36,6 @@ public:
     void set_title(std::string title) { title_ = std::move(title); }
     const std::string& title() const { return title_; }
     void set_help_file(std::string file) { help_file_ = std::move(file); }
-    const std::string& help_file() const { return help_file_; }
 
     // Creates a form, runs its creation handler and keeps it to the end of the program.
     template <typename F, typename... Args>

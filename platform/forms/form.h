@@ -50,7 +50,6 @@ public:
     ModalResult show_modal();
     // Closes the form with `result` (a modal form ends its loop; Ok closes with the Ok result).
     void set_modal_result(ModalResult result);
-    ModalResult modal_result() const { return modal_result_; }
     // Closes the form as its frame would, with Cancel; closing the main form ends the program.
     void close();
     // Shows or hides the form without a modal loop (the main form).

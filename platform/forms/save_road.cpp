@@ -11,8 +11,18 @@ bool ask_to_save()
     return message_dlg(" 是 否 存 贮 ?", Icon::Information, YesNo) != ModalResult::No;
 }
 
+bool refused(const std::optional<std::string>& warning)
+{
+    if (!warning)
+        return false;
+    message_dlg(*warning, Icon::Warning, Ok);
+    return true;
+}
+
 bool save_as(const SaveAs& how, const std::function<void(const std::filesystem::path& file)>& write)
 {
+    if (how.refuse_content && refused(how.refuse_content()))
+        return false;
     std::string typed = how.offered;
     if (!input_query(" 提 示 框 ", "存 贮 到 文 件(." + how.extension + "):", typed))
         return false;
@@ -21,12 +31,8 @@ bool save_as(const SaveAs& how, const std::function<void(const std::filesystem::
         return false;
     }
     const std::string name = text::with_extension(typed, how.extension);
-    if (how.refuse) {
-        if (std::optional<std::string> warning = how.refuse(name)) {
-            message_dlg(*warning, Icon::Warning, Ok);
-            return false;
-        }
-    }
+    if (how.refuse && refused(how.refuse(name)))
+        return false;
     const text::FoundName found = text::find_name(name);
     // Only an explicit Yes overwrites: a box closed by its frame writes nothing.
     if (found.exists && message_dlg(name + " 已 存 在,是 否 覆 盖 ?", Icon::Information, YesNo) != ModalResult::Yes)

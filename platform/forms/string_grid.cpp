@@ -314,8 +314,6 @@ void StringGrid::set_fixed_rows(int n)
 }
 
 void StringGrid::set_col_width(int col, int width) { view_->setColumnWidth(col, width); }
-void StringGrid::set_default_col_width(int width) { view_->horizontalHeader()->setDefaultSectionSize(width); }
-void StringGrid::set_default_row_height(int height) { view_->verticalHeader()->setDefaultSectionSize(height); }
 
 void StringGrid::set_editing(bool on)
 {

@@ -27,8 +27,6 @@ public:
     void set_fixed_rows(int n);
     int fixed_rows() const { return fixed_rows_; }
     void set_col_width(int col, int width);
-    void set_default_col_width(int width);
-    void set_default_row_height(int height);
     // Cells typed into in place (the editor always shown); off: display only.
     void set_editing(bool on);
     bool editing() const { return editing_; }

@@ -4,6 +4,7 @@
 #include "platform/gwin/dialog.h"
 #include "platform/gwin/window.h"
 #include "platform/text/encoding.h"
+#include "platform/text/files.h"
 
 namespace gwin {
 
@@ -46,7 +47,7 @@ void RunRecord::waiting()
         auto lock = window_->lock_picture();
         window_->picture().save_png(path.string());
     } catch (const kuvo::RunError& e) {
-        throw kuvo::RunError("cannot save " + path.string() + ": " + e.what());
+        throw kuvo::RunError("cannot save " + path.string() + ": " + text::unnamed_reason(e));
     }
     log(std::string("picture ") + name);
 }

@@ -31,6 +31,7 @@ std::vector<Action> parse_script(const std::string& content)
             continue;
         Action a;
         a.line = number;
+        a.source = std::string(rest.substr(rest.find_first_not_of(' ')));
         a.verb = std::string(text::cut_word(rest));
         if (with_target.count(a.verb)) {
             const std::string target(text::cut_word(rest));

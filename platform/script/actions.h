@@ -8,6 +8,7 @@ namespace script {
 
 struct Action {
     int line = 0;         // line number in the script, for messages
+    std::string source;   // the line as written, for messages
     std::string verb;     // click, type, answer ...
     std::string form;     // TForm3 (empty for answer, input, cd)
     std::string control;  // Edit1, or empty

@@ -128,6 +128,15 @@ public:
             fallback_.beep();
     }
 
+    // The program's end: every action of the script must have been carried out by then.
+    void finish()
+    {
+        if (scripted_ && next_ < actions_.size()) {
+            const Action& a = actions_[next_];
+            fail("the program has ended with actions left in the script, the first: " + a.source, &a);
+        }
+    }
+
 private:
     // ---- program starts ----
     // Under a script a program starts only with a script of its own beside this one, so that no
@@ -192,7 +201,7 @@ private:
     void step()
     {
         if (app_.terminated())
-            return;
+            return; // finish() tells of actions left
         if (next_ >= actions_.size()) {
             if (any_closing()) {
                 retry(nullptr, kReadyTimeoutMs);
@@ -401,6 +410,13 @@ void prepare()
         return;
     if (env("DISPLAY").empty() && env("WAYLAND_DISPLAY").empty() && env("QT_QPA_PLATFORM").empty())
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+int finish(int exit_code)
+{
+    if (the_driver())
+        the_driver()->finish();
+    return exit_code;
 }
 
 void attach(forms::Application& app)

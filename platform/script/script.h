@@ -16,8 +16,8 @@
 //   help FILE TOPIC      help close      beep
 //   FORM.CONTROL = TEXT  (the lines of dump; FORM.GRID[row,col] = TEXT for grid cells)
 // and the pictures that snap asks for. An action that cannot be carried out, a message box that no
-// `answer` follows, or a script that runs out while the program waits, ends the program with exit
-// code 3 and the reason on standard error.
+// `answer` follows, a script that runs out while the program waits, or a program that ends before
+// its script, ends the program with exit code 3 and the reason on standard error.
 // Under a script, a program the form program starts is started only when a script for it lies beside
 // this one (kuvon.script for "kuvon.exe"); it runs with that script and records into DIR/kuvon, and
 // a start that fails is told in a message box as without a script. Otherwise the start is only
@@ -34,5 +34,9 @@ void prepare();
 // Call right after the application is made, before the forms: hooks the driver in when KUVO_SCRIPT
 // or KUVO_RECORD is set; does nothing otherwise.
 void attach(forms::Application& app);
+
+// Call with the exit code of the message loop once it has ended: a script with actions left ends the
+// program with exit code 3 naming the first of them; otherwise gives the exit code back.
+int finish(int exit_code);
 
 } // namespace script

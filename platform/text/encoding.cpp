@@ -4,17 +4,41 @@
 
 #include <cerrno>
 #include <mutex>
+#include <optional>
 
 namespace text {
 
 namespace {
 
-// Converts with iconv, substituting '?' for a sequence that cannot be converted or is incomplete.
-std::string convert(const char* to, const char* from, std::string_view in)
+// A conversion by iconv, opened once for any number of texts. What cannot be converted, or is
+// incomplete, is substituted by '?'.
+class Converter {
+public:
+    Converter(const char* to, const char* from)
+        : cd_(iconv_open(to, from)), from_utf8_(std::string_view(from) == "UTF-8")
+    {
+    }
+    ~Converter()
+    {
+        if (opened())
+            iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    std::string operator()(std::string_view in) const;
+
+private:
+    bool opened() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t cd_;
+    bool from_utf8_;
+};
+
+std::string Converter::operator()(std::string_view in) const
 {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    if (!opened())
         return std::string(in);
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr); // a fresh start for each text
     std::string out;
     out.resize(in.size() * 2 + 16);
     char* src = const_cast<char*>(in.data());
@@ -23,7 +47,7 @@ std::string convert(const char* to, const char* from, std::string_view in)
     while (src_left > 0) {
         char* dst = out.data() + done;
         std::size_t dst_left = out.size() - done;
-        std::size_t r = iconv(cd, &src, &src_left, &dst, &dst_left);
+        std::size_t r = iconv(cd_, &src, &src_left, &dst, &dst_left);
         done = out.size() - dst_left;
         if (r != static_cast<std::size_t>(-1))
             break;
@@ -37,7 +61,7 @@ std::string convert(const char* to, const char* from, std::string_view in)
         out[done++] = '?';
         ++src;
         --src_left;
-        if (errno == EILSEQ && src_left > 0 && std::string_view(from) == "UTF-8") {
+        if (errno == EILSEQ && src_left > 0 && from_utf8_) {
             // Skip the continuation bytes of a UTF-8 sequence that has no GBK form.
             while (src_left > 0 && (static_cast<unsigned char>(*src) & 0xC0) == 0x80) {
                 ++src;
@@ -45,9 +69,24 @@ std::string convert(const char* to, const char* from, std::string_view in)
             }
         }
     }
-    iconv_close(cd);
     out.resize(done);
     return out;
+}
+
+std::string convert(const char* to, const char* from, std::string_view in) { return Converter(to, from)(in); }
+
+// The length of the UTF-8 character `s` starts with: 1 for ASCII, and for a byte that starts no
+// whole sequence (a stray continuation byte, a cut or broken sequence), which is taken on its own.
+std::size_t utf8_length(std::string_view s)
+{
+    const unsigned char lead = static_cast<unsigned char>(s[0]);
+    const std::size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (n > s.size())
+        return 1;
+    for (std::size_t i = 1; i < n; ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
+            return 1;
+    return n;
 }
 
 bool is_ascii(std::string_view s)
@@ -90,6 +129,23 @@ std::string gbk_cut(std::string_view gbk, std::size_t n)
     return std::string(gbk.substr(0, i));
 }
 
-bool gbk_holds(std::string_view utf8) { return gbk_to_utf8(utf8_to_gbk(utf8)) == utf8; }
+std::optional<std::string> gbk_lacks(std::string_view utf8)
+{
+    if (is_ascii(utf8))
+        return std::nullopt;
+    const Converter to_gbk("GBK", "UTF-8"), from_gbk("UTF-8", "GBK");
+    auto holds = [&](std::string_view s) { return is_ascii(s) || from_gbk(to_gbk(s)) == s; };
+    if (holds(utf8))
+        return std::nullopt;
+    // GBK is converted character by character, so the text fails where one of its characters does.
+    for (std::size_t at = 0, n = 0; at < utf8.size(); at += n) {
+        n = utf8_length(utf8.substr(at));
+        if (!holds(utf8.substr(at, n)))
+            return std::string(utf8.substr(at, n));
+    }
+    return std::nullopt;
+}
+
+bool gbk_holds(std::string_view utf8) { return !gbk_lacks(utf8); }
 
 } // namespace text

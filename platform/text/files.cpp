@@ -65,10 +65,11 @@ bool entry_exists(const fs::path& p)
     return ::lstat(p.c_str(), &st) == 0;
 }
 
-// The file a chain of symbolic links ends at (that file may be missing); `path` itself when it is not
-// a link.
-fs::path link_end(fs::path path)
+// The file a chain of symbolic links from `given` ends at (that file may be missing); `given` itself
+// when it is not a link. A chain that cannot be followed refuses the write of `given`.
+fs::path link_end(const fs::path& given)
 {
+    fs::path path = given;
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
@@ -76,10 +77,10 @@ fs::path link_end(fs::path path)
         std::error_code ec;
         fs::path to = fs::read_symlink(path, ec);
         if (ec)
-            throw kuvo::InOutError(ec.value());
+            throw CannotWrite(given.string(), ec.value());
         path = to.is_absolute() ? to : path.parent_path() / to;
     }
-    throw kuvo::InOutError(ELOOP);
+    throw CannotWrite(given.string(), ELOOP);
 }
 
 // A new file beside `target` with a name no other file has, created with the usual permissions for a
@@ -186,16 +187,55 @@ int open_temporary_for(const fs::path& given, fs::path& path, std::string& tmp)
         throw NotRegularFile(given.string());
     // Renaming would replace a file that may not be written; refuse it as opening it would.
     if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT)
-        throw kuvo::InOutError(errno);
+        throw CannotWrite(given.string(), errno);
     int fd = create_beside(path, tmp);
     if (fd < 0)
-        throw kuvo::InOutError(errno);
+        throw CannotWrite(given.string(), errno);
     return fd;
+}
+
+// The replaced file's owner and group given to the new one, as far as the system lets the writer: root
+// may give any, another user only a group he is in and no other owner than himself. What is not
+// allowed is left as a new file has it, and the write goes on.
+void keep_owner(int fd, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
+        return; // neither is allowed: the new file stays the writer's
+}
+
+// Flushes the folder's entries, so that the rename outlasts a crash. A folder that cannot be opened
+// for reading cannot be flushed; the file is in place all the same. A flush that fails is reported: the
+// new file is in place but may not outlast a crash.
+void sync_folder(const fs::path& path)
+{
+    const fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    const int synced = ::fsync(fd);
+    const int e = errno;
+    ::close(fd);
+    if (synced != 0 && e != EINVAL)
+        throw kuvo::InOutError(e);
 }
 
 } // namespace
 
 NotRegularFile::NotRegularFile(const std::string& name) : RunError(name + " 不是普通文件，不能写入") {}
+
+CannotWrite::CannotWrite(const std::string& name, int error_number)
+    : InOutError(error_number, "不能写入文件 " + name + "：" + text_of(error_number))
+{
+}
+
+std::string unnamed_reason(const kuvo::RunError& e)
+{
+    if (dynamic_cast<const NotRegularFile*>(&e))
+        return "不是普通文件";
+    if (const auto* refused = dynamic_cast<const CannotWrite*>(&e))
+        return kuvo::InOutError::text_of(refused->code());
+    return e.what();
+}
 
 void check_writable(const fs::path& given)
 {
@@ -215,10 +255,14 @@ void write_file_safely(const fs::path& given, std::string_view content)
         ::unlink(tmp.c_str());
         throw kuvo::InOutError(e);
     };
-    // A replaced file's permissions stay as they were.
+    // A replaced file keeps its owner and group where it may, and its permissions. The owner comes
+    // first: giving a file away may clear its set-user-ID and set-group-ID bits.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && fchmod(fd, st.st_mode & 07777) != 0)
-        fail(errno);
+    if (::stat(path.c_str(), &st) == 0) {
+        keep_owner(fd, st);
+        if (fchmod(fd, st.st_mode & 07777) != 0)
+            fail(errno);
+    }
     const char* p = content.data();
     std::size_t left = content.size();
     while (left > 0) {
@@ -243,6 +287,7 @@ void write_file_safely(const fs::path& given, std::string_view content)
         ::unlink(tmp.c_str());
         throw kuvo::InOutError(e);
     }
+    sync_folder(path);
 }
 
 void report_file_size_limit_as_error() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -1,8 +1,8 @@
 #pragma once
 // Files of the working directory: looked up without regard to letter case, read whole, and written
 // through a temporary file beside the target that is renamed over it, so a failed write leaves the
-// old file whole. Failures raise kuvo::InOutError ("File access denied", "Disk full", "I/O error n"),
-// or NotRegularFile.
+// old file whole. Failures raise kuvo::InOutError ("File access denied", "Disk full", "I/O error n
+// (why)"), a write refused before anything is written NotRegularFile or CannotWrite, naming the file.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -45,11 +45,26 @@ public:
     explicit NotRegularFile(const std::string& name);
 };
 
-// Writes `content` to `path` safely (temporary file, flush, rename). A symbolic link is written
-// through: the file it names (missing or not) is replaced and the link stays. A replaced file keeps its
-// permissions; a new one gets the usual ones for the process's umask, which is left untouched. A
-// target that is not a regular file raises NotRegularFile; one that may not be written, or a folder
-// where no file may be made, raises kuvo::InOutError before anything is written.
+// A file to be written that may not be written, or whose folder no file may be made in (or that links
+// lead nowhere from): refused by its name before anything is written, "不能写入文件 NAME：" and the I/O
+// error's text, such as "File access denied".
+class CannotWrite : public kuvo::InOutError {
+public:
+    CannotWrite(const std::string& name, int error_number);
+};
+
+// Why a write failed, without the file's name where the refusal names it: for a message that names the
+// file itself. NotRegularFile gives "不是普通文件", CannotWrite the I/O error's text, the others what().
+std::string unnamed_reason(const kuvo::RunError& e);
+
+// Writes `content` to `path` safely (temporary file, flush, rename, then the folder flushed, so that a
+// crash after the save cannot bring the old file back). A symbolic link is written through: the file
+// it names (missing or not) is replaced and the link stays. A replaced file keeps its permissions, and
+// its owner and group where the system lets the writer give them (root may give both, another user
+// only a group he is in); a new one gets the usual ones for the process's umask, which is left
+// untouched. The rename splits a hard link: other names of the old file keep the old content. A target
+// that is not a regular file raises NotRegularFile; one that may not be written, or a folder where no
+// file may be made, raises CannotWrite before anything is written.
 void write_file_safely(const std::filesystem::path& path, std::string_view content);
 
 // Finds out whether write_file_safely could write `path`, changing nothing: raises what it would raise

@@ -40,7 +40,6 @@ public:
 
     // Lines held in memory only: seek() goes back or forth to a line, line() gives any line.
     void seek(std::size_t index) { next_ = index < lines_.size() ? index : lines_.size(); }
-    std::size_t line_count() const { return lines_.size(); }
     std::string_view line(std::size_t index) const;
 
 private:

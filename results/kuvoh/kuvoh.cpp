@@ -21,8 +21,7 @@ namespace {
 // "不能写入文件 NAME：" and why, for a listing that cannot be written.
 std::string cannot_write(const Listing& listing, const kuvo::RunError& e)
 {
-    const bool not_regular = dynamic_cast<const text::NotRegularFile*>(&e) != nullptr;
-    return gbk("不能写入文件 ") + listing.name() + gbk("：") + (not_regular ? gbk("不是普通文件") : std::string(e.what()));
+    return gbk("不能写入文件 ") + listing.name() + gbk("：") + gbk(text::unnamed_reason(e));
 }
 
 } // namespace
@@ -45,8 +44,9 @@ void KUVOH_MAIN(gwin::Window& w)
         stop_incomplete_file(w, KUVOH);
 
     // Whether the listing can be written is found out now, before anything is asked. From here on the
-    // new listing is written whole at every end of the run, also when the window is closed early; the
-    // listing of an earlier run stays until it is replaced.
+    // new listing is written whole at every end of the run that comes after a line has been shown, also
+    // when the window is closed early. A run that ends before (a file refused after its counts, the
+    // dialog or the window closed, no line chosen) leaves the listing of an earlier run as it was.
     Listing listing(listing_name);
     try {
         listing.check_writable();
@@ -74,7 +74,8 @@ void KUVOH_MAIN(gwin::Window& w)
         w.stop(" ");
     } catch (...) {
         try {
-            listing.save();
+            if (listing.has_lines())
+                listing.save();
         } catch (const kuvo::RunError& e) {
             w.fail(cannot_write(listing, e));
         }

@@ -43,6 +43,7 @@ void Listing::head(const InfluenceData& d)
 
 void Listing::line_heading(const InfluenceData& d, int K, std::span<const double> YN)
 {
+    has_lines_ = true;
     out_.line("");
     out_.line(line_title(d, K, "处的 "));
     out_.line("");

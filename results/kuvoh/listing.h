@@ -25,6 +25,8 @@ public:
     void head(const InfluenceData& d);
     // Lines 11 to 13: the line's heading, the column heading and one row per load point (XR, YN).
     void line_heading(const InfluenceData& d, int K, std::span<const double> YN);
+    // Whether a line's block has been started: a run that shows no line writes no listing.
+    bool has_lines() const { return has_lines_; }
     // Line 14: the scale.
     void scale(double FACTOR);
     // Line 15: a zero crossing.
@@ -42,6 +44,7 @@ private:
     std::string name_;
     std::filesystem::path path_;
     text::LineWriter out_;
+    bool has_lines_ = false;
 };
 
 // The picture's title: "第  1 影响线图(NAME    20.00处的NAME  )" in an 80-byte buffer.

@@ -142,8 +142,6 @@ std::optional<std::int32_t> StageList::awaited() const
 
 bool is_stage_header(std::string_view line) { return starts_as(line, header_key()); }
 
-bool is_force_section(std::string_view line) { return starts_as(line, force_key()); }
-
 std::optional<int> stage_number(std::string_view line)
 {
     std::string columns(line.size() > KEY_BYTES ? line.substr(KEY_BYTES, 2) : std::string_view());

@@ -100,9 +100,8 @@ private:
     Block block_;
 };
 
-// Line kinds, by the first 23 bytes.
+// Whether a line is a stage header, by its first 23 bytes.
 bool is_stage_header(std::string_view line);
-bool is_force_section(std::string_view line);
 // The stage number in columns 24-25 of a stage header; nothing when they hold no number.
 std::optional<int> stage_number(std::string_view line);
 

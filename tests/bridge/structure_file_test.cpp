@@ -83,3 +83,35 @@ TEST(StructureFile, ErrorsFollowTheFileOrderOfTokens)
         }
     }
 }
+
+// The file holds a cable element type as the type minus 2 (types above 1) and the reader adds 2 to
+// every type: the types that read back as written are those cable_type_reads_back says.
+TEST(StructureFile, CableTypesAboveOneReadBackAsWritten)
+{
+    struct Case {
+        int type;
+        const char* file; // the value line of M1..M5
+        int read_back;
+    };
+    const Case cases[] = {{-3, "    -3    -3    -3    -3    -3", -1}, {-1, "    -1    -1    -1    -1    -1", 1},
+                          {0, "     0     0     0     0     0", 2},   {1, "     1     1     1     1     1", 3},
+                          {2, "     0     0     0     0     0", 2},   {3, "     1     1     1     1     1", 3},
+                          {4, "     2     2     2     2     2", 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto s = std::make_unique<bridge::Structure>();
+        for (int k = 1; k <= 5; ++k)
+            s->M(k) = c.type;
+        text::LineWriter out;
+        bridge::write_structure(*s, out);
+        const std::string file = out.take();
+        EXPECT_NE(file.find("M5\r\n" + std::string(c.file) + "\r\n"), std::string::npos);
+
+        auto back = std::make_unique<bridge::Structure>();
+        text::TokenReader in(file);
+        bridge::read_structure(*back, in);
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(back->M(k), c.read_back);
+        EXPECT_EQ(bridge::cable_type_reads_back(c.type), c.read_back == c.type);
+    }
+}

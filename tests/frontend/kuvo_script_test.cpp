@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,18 +25,22 @@ namespace {
 struct KuvoRun {
     int exit_code = -1;
     std::vector<std::string> log;
+    std::string errors; // standard error
 };
 
-// Runs KUVO in `dir` with `script`, recording into dir/record; gives its exit code and log lines.
+// Runs KUVO in `dir` with `script`, recording into dir/record; gives its exit code, log lines and
+// standard error (kept beside `dir`, in dir.stderr).
 // `file_size_limit` bytes, when given, is the largest file KUVO may write; `env` ("NAME=value") is set
 // for it besides.
 KuvoRun run_kuvo(const fs::path& dir, const std::string& script, rlim_t file_size_limit = RLIM_INFINITY,
                  const std::vector<std::string>& env = {})
 {
     std::ofstream(dir / "walk.script") << script;
+    const fs::path errors = fs::path(dir).concat(".stderr");
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (::chdir(dir.c_str()) != 0)
+        const int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::dup2(fd, 2) < 0 || ::chdir(dir.c_str()) != 0)
             ::_exit(126);
         ::setenv("KUVO_SCRIPT", "walk.script", 1);
         ::setenv("KUVO_RECORD", "record", 1);
@@ -56,6 +61,7 @@ KuvoRun run_kuvo(const fs::path& dir, const std::string& script, rlim_t file_siz
     run.exit_code = status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
     if (fs::exists(dir / "record/log.txt"))
         run.log = text::split_lines(text::read_file(dir / "record/log.txt"));
+    run.errors = text::read_file(errors);
     return run;
 }
 
@@ -137,26 +143,32 @@ click TForm2.Button3
 )", old.size() / 2);
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(text::read_file(dir / "demo.kuv"), old);
-    EXPECT_NE(std::find(run.log.begin(), run.log.end(), "message KUVO | I/O error 27 -> OK"), run.log.end());
+    EXPECT_NE(std::find(run.log.begin(), run.log.end(), "message KUVO | I/O error 27 (File too large) -> OK"), run.log.end());
     EXPECT_EQ(files_in(dir), (std::vector<std::string>{"demo.kuv", "record", "walk.script"}));
 }
 
-TEST(KuvoScript, ATextGbkLacksIsRefusedByTheSaveNamingItsField)
+// A text GBK lacks is refused as soon as the save is decided, before the name is asked, by a warning
+// naming its field and its first such character; the engineer stays on the form and nothing is
+// written or started.
+TEST(KuvoScript, ATextGbkLacksIsRefusedBeforeTheNameIsAskedNamingItsFieldAndCharacter)
 {
     struct Case {
         const char* what;
         const char* edit_and_save;
-        const char* message;
+        std::vector<std::string> log; // up to the warning
     };
+    const std::string save = "message Information |  是 否 存 贮 ? -> Yes";
     const Case cases[] = {
-        {"hangul at the end of the title", "type TForm3.Edit1 한\nclick TForm3.Button10\nanswer Yes\ninput demo\nanswer Yes\n",
-         "message KUVO | 标题含有 GBK 以外的字符, 无法存贮 -> OK"},
-        {"emoji in the organisation", "type TForm3.Edit2 😀\nclick TForm3.Button11\nanswer Yes\ninput demo\nanswer Yes\n",
-         "message KUVO | 使用单位含有 GBK 以外的字符, 无法存贮 -> OK"},
+        {"hangul at the end of the title, leaving", "type TForm3.Edit1 한\nclick TForm3.Button10\nanswer Yes\n",
+         {save, "message Warning | 标题含有 GBK 以外的字符 한, 无法存贮 -> OK"}},
+        {"emoji in the organisation, ending", "type TForm3.Edit2 😀\nclick TForm3.Button11\nanswer Yes\n",
+         {save, "message Warning | 使用单位含有 GBK 以外的字符 😀, 无法存贮 -> OK"}},
+        {"hangul in the title, by the frame", "type TForm3.Edit1 한\nclose TForm3\nanswer Yes\n",
+         {save, "message Warning | 标题含有 GBK 以外的字符 한, 无法存贮 -> OK"}},
         // The static analysis saves without a question; refused, it starts nothing.
-        {"emoji in a stage description", "click TForm3.Button2\ncell TForm12.StringGrid1 1 6 吊装😀\n"
-                                         "click TForm12.Button3\nclick TForm3.Button3\n",
-         "message KUVO | 阶段 1 的文字说明含有 GBK 以外的字符, 无法存贮 -> OK"},
+        {"hangul in a stage description, static analysis",
+         "click TForm3.Button2\ncell TForm12.StringGrid1 1 6 吊한装\nclick TForm12.Button3\nclick TForm3.Button3\n",
+         {"message Warning | 阶段 1 的文字说明含有 GBK 以外的字符 한, 无法存贮 -> OK"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,7 +179,10 @@ TEST(KuvoScript, ATextGbkLacksIsRefusedByTheSaveNamingItsField)
                                               c.edit_and_save + "answer OK\nclick TForm3.Button10\nanswer No\n"
                                                                 "click TForm2.Button3\n");
         EXPECT_EQ(run.exit_code, 0);
-        EXPECT_NE(std::find(run.log.begin(), run.log.end(), c.message), run.log.end());
+        std::vector<std::string> expected = c.log;
+        expected.push_back("message Information |  是 否 存 贮 ? -> No");
+        expected.push_back("help close"); // the chooser's exit
+        EXPECT_EQ(run.log, expected);
         EXPECT_EQ(text::read_file(dir / "demo.kuv"), old);
         EXPECT_EQ(files_in(dir), (std::vector<std::string>{"demo.kuv", "record", "walk.script"}));
     }
@@ -242,23 +257,35 @@ TEST(KuvoScript, AProgramThatCannotBeStartedIsTold)
 
 TEST(KuvoScript, TheMainFormClosedByItsFrameAfterAChangeAsksToSave)
 {
-    const fs::path dir = fresh_dir("frame_save");
-    const KuvoRun run = run_kuvo(dir, R"(key TForm1 Enter
-select TForm2.FileListBox1 demo.kuv
-key TForm2.FileListBox1 Enter
-type TForm3.Edit3 x
-close TForm3
-answer Yes
-input framed
-wait TForm2
-close TForm2
-)");
-    EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.log, (std::vector<std::string>{"message Information |  是 否 存 贮 ? -> Yes",
-                                                 "input  提 示 框  | 存 贮 到 文 件(.kuv): | demo.kuv -> framed"}));
-    model::Project p;
-    model::read_project(p, dir / "framed.kuv");
-    EXPECT_NE(p.user_name.find('x'), std::string::npos) << p.user_name;
+    const std::string question = "message Information |  是 否 存 贮 ? -> ";
+    const std::string name_query = "input  提 示 框  | 存 贮 到 文 件(.kuv): | demo.kuv -> ";
+    struct Case {
+        const char* what;
+        const char* replies;
+        std::vector<std::string> log;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"saved", "answer Yes\ninput framed\n", {question + "Yes", name_query + "framed"}, true},
+        // A cancelled name keeps the form open; the next close by the frame asks again.
+        {"name cancelled, asked again", "answer Yes\ninput cancel\nclose TForm3\nanswer No\n",
+         {question + "Yes", name_query + "cancel", question + "No"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = fresh_dir("frame_save");
+        const KuvoRun run = run_kuvo(dir, std::string("key TForm1 Enter\nselect TForm2.FileListBox1 demo.kuv\n"
+                                                      "key TForm2.FileListBox1 Enter\ntype TForm3.Edit3 x\nclose TForm3\n") +
+                                              c.replies + "wait TForm2\nclose TForm2\n");
+        EXPECT_EQ(run.exit_code, 0) << run.errors;
+        EXPECT_EQ(run.log, c.log);
+        ASSERT_EQ(fs::exists(dir / "framed.kuv"), c.saved);
+        if (c.saved) {
+            model::Project p;
+            model::read_project(p, dir / "framed.kuv");
+            EXPECT_NE(p.user_name.find('x'), std::string::npos) << p.user_name;
+        }
+    }
 }
 
 // `from` replaced by `to`: its first occurrence, or all of them.
@@ -524,17 +551,27 @@ TEST(KuvoScript, AnActionThatCannotBeDoneEndsWithCode3)
     struct Case {
         const char* what;
         const char* script;
+        const char* error; // the last line of standard error (Qt may write its notes before)
     };
     const Case cases[] = {
-        {"no such control", "key TForm1 Enter\nclick TForm2.Button99\n"},
-        {"a box nobody answered", "key TForm1 Enter\nselect TForm2.FileListBox1 demo.kuv\n"
-                                  "key TForm2.FileListBox1 Enter\ntype TForm3.Edit1 x\nclick TForm3.Button11\n"},
-        {"the script runs out", "key TForm1 Enter\n"},
-        {"an unknown action", "jump TForm1\n"},
+        {"no such control", "key TForm1 Enter\nclick TForm2.Button99\n", "script: line 2: no control TForm2.Button99"},
+        {"a box nobody answered",
+         "key TForm1 Enter\nselect TForm2.FileListBox1 demo.kuv\n"
+         "key TForm2.FileListBox1 Enter\ntype TForm3.Edit1 x\nclick TForm3.Button11\n",
+         "script: a message box nobody answered: Information |  是 否 存 贮 ?"},
+        {"the script runs out", "key TForm1 Enter\n", "script: the script ran out while the program waits"},
+        {"an unknown action", "jump TForm1\n", "script: walk.script: line 1: unknown action: jump"},
+        // The program ends at its exit button with an action still to come.
+        {"an action after the end",
+         "key TForm1 Enter\nclick TForm2.Button3\n# after the end\n  click TForm2.Button1\nclose TForm2\n",
+         "script: line 4: the program has ended with actions left in the script, the first: click TForm2.Button1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(run_kuvo(dir, c.script).exit_code, 3);
+        const KuvoRun run = run_kuvo(dir, c.script);
+        EXPECT_EQ(run.exit_code, 3);
+        const std::vector<std::string> errors = text::split_lines(run.errors);
+        EXPECT_EQ(errors.empty() ? "" : errors.back(), c.error) << run.errors;
     }
 }
 

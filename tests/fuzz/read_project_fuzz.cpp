@@ -1,5 +1,5 @@
 // Any bytes given to the project file reader either read or raise one of the programs' errors; and a
-// model that the writer accepts reads back to the same file.
+// model that the writer accepts reads back to the same file and the same cable element types.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -16,9 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const kuvo::RunError&) {
         return 0;
     }
-    for (int k = 1; k <= 5; ++k)
-        if (p->M(k) < 2)
-            return 0; // such types drift on every save by design of the file
     std::string first;
     try {
         model::check_project_writable(*p);
@@ -29,5 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model::read_project_text(*q, first);
     if (model::project_file_text(*q) != first)
         std::abort();
+    // The file holds types 1 and 3 alike (3 as 3 - 2), so the text alone would not show a changed type.
+    for (int k = 1; k <= 5; ++k)
+        if (q->M(k) != p->M(k))
+            std::abort();
     return 0;
 }

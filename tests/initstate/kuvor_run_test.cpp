@@ -88,16 +88,20 @@ TEST(KuvorRun, F1OpensHelpAndTheFrameEndsWithoutAQuestion)
 // After a key was typed, the frame goes the way of " 退回主控框": the question, then the save road.
 TEST(KuvorRun, TheFrameAfterAChangeAsksToSave)
 {
+    const std::string question = "message Information |  是 否 存 贮 ? -> ";
+    const std::string name_query = "input  提 示 框  | 存 贮 到 文 件(.kcf): |  -> ";
     struct Case {
         const char* name;
         const char* replies;
         bool saved;
+        std::string log;
     };
     const Case cases[] = {
-        {"frame-yes", "answer Yes\ninput state4\n", true},
-        {"frame-no", "answer No\n", false},
+        {"frame-yes", "answer Yes\ninput state4\n", true, question + "Yes\n" + name_query + "state4\n"},
+        {"frame-no", "answer No\n", false, question + "No\n"},
         // A cancelled name keeps the form open; the next close by the frame asks again.
-        {"frame-cancel", "answer Yes\ninput cancel\nclose TFormR\nanswer No\n", false},
+        {"frame-cancel", "answer Yes\ninput cancel\nclose TFormR\nanswer No\n", false,
+         question + "Yes\n" + name_query + "cancel\n" + question + "No\n"},
     };
     std::string expected = text::read_file(initstate_fixture("abc.kcf"));
     expected.replace(expected.find("     20.0000"), 12, "    205.0000");
@@ -105,7 +109,7 @@ TEST(KuvorRun, TheFrameAfterAChangeAsksToSave)
         SCOPED_TRACE(c.name);
         RunResult r = run_kuvor(c.name, std::string("wait TFormR\ntype TFormR.Edit1 5\nclose TFormR\n") + c.replies);
         EXPECT_EQ(r.exit_code, 0) << r.log;
-        EXPECT_EQ(r.log.rfind("message Information |  是 否 存 贮 ? -> ", 0), 0u) << r.log;
+        EXPECT_EQ(r.log, c.log);
         EXPECT_EQ(fs::exists(fs::current_path() / c.name / "state4.kcf"), c.saved);
         if (c.saved) {
             EXPECT_EQ(saved(c.name, "state4.kcf"), expected);

@@ -175,6 +175,58 @@ TEST_F(MainControl, StaticAnalysisSavesTheOldTitleWritesTheHandOffAndStartsKuvoq
     EXPECT_EQ(starts, std::vector<std::string>{"kuvoq.exe 3"});
 }
 
+// A title or stage description holding a character GBK lacks is refused as soon as the save is
+// decided, with a warning naming the character: no name is asked, nothing is written or started, and
+// the form stays open.
+TEST_F(MainControl, ATextGbkLacksIsRefusedBeforeTheNameIsAsked)
+{
+    struct Road {
+        const char* what;
+        bool (*take)(TForm3&); // true when the form closed
+        std::vector<std::string> questions; // asked before the warning
+    };
+    const std::string save = "message Information |  是 否 存 贮 ? -> Yes";
+    const Road roads[] = {
+        {"退回文件检索", leave, {save}},
+        {"退 出 系 统", [](TForm3& f) { f.Button11.click(); return closed(f); }, {save}},
+        {"frame", leave_by_frame, {save}},
+        {"静载计算", [](TForm3& f) { f.Button3.click(); return closed(f); }, {}},
+    };
+    struct Text {
+        const char* what;
+        void (*put)(TForm3&);
+        std::string warning;
+    };
+    const Text texts[] = {
+        {"title", [](TForm3& f) { f.Edit1.set_text("悬索桥한"); },
+         "message Warning | 标题含有 GBK 以外的字符 한, 无法存贮 -> OK"},
+        {"stage description", [](TForm3&) { model::project().stage_name[1] = "吊한装"; },
+         "message Warning | 阶段 1 的文字说明含有 GBK 以外的字符 한, 无法存贮 -> OK"},
+    };
+    for (const Road& road : roads)
+        for (const Text& t : texts) {
+            SCOPED_TRACE(road.what);
+            SCOPED_TRACE(t.what);
+            for (std::size_t i = 0; i < road.questions.size(); ++i)
+                dialogs.reply("Yes");
+            dialogs.reply("OK");
+            dialogs.log.clear();
+            with_main_form("demo.kuv", [&](TForm3& f) {
+                t.put(f);
+                f.check_form3(); // as opening the structure menu does, so that the static analysis sees it
+                touch(f);
+                EXPECT_FALSE(road.take(f));
+            });
+            std::vector<std::string> expected = road.questions;
+            expected.push_back(t.warning);
+            EXPECT_EQ(dialogs.log, expected);
+            EXPECT_TRUE(starts.empty());
+            EXPECT_FALSE(fs::exists("kuvow.dat"));
+            EXPECT_TRUE(kuv_files().empty());
+            EXPECT_EQ(slurp("demo.kuv"), demo);
+        }
+}
+
 TEST_F(MainControl, EachLaunchButtonWritesTheHandOffFileAndStartsItsProgram)
 {
     struct Case {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include "demo_project.h"
 #include "frontend/model/project_file.h"
@@ -247,10 +248,11 @@ TEST(ProjectWriter, SaveThatWouldNotReadBackIsRefusedAndLeavesTheOldFile)
         {"too many stages", [](Project& p) { p.NSTAGE = 500; }, "500"},
         {"line break in title", [](Project& p) { p.title = "a\nb"; }, "标题"},
         // A character GBK lacks would be written as "?" while the form goes on showing it.
-        {"hangul in title", [](Project& p) { p.title = "悬索桥한"; }, "标题含有 GBK 以外的字符"},
-        {"emoji in organisation", [](Project& p) { p.user_org = "设计院😀"; }, "使用单位含有 GBK"},
-        {"hangul in user name", [](Project& p) { p.user_name = "한"; }, "用户姓名含有 GBK"},
-        {"emoji in a description", [](Project& p) { p.stage_name[2] = "吊装😀"; }, "阶段 2 的文字说明含有 GBK"},
+        {"hangul in title", [](Project& p) { p.title = "悬索桥한"; }, "标题含有 GBK 以外的字符 한, 无法存贮"},
+        {"emoji in organisation", [](Project& p) { p.user_org = "设计院😀"; }, "使用单位含有 GBK 以外的字符 😀, 无法存贮"},
+        {"hangul in user name", [](Project& p) { p.user_name = "한"; }, "用户姓名含有 GBK 以外的字符 한, 无法存贮"},
+        {"emoji in a description", [](Project& p) { p.stage_name[2] = "吊装😀"; },
+         "阶段 2 的文字说明含有 GBK 以外的字符 😀, 无法存贮"},
         // A six-column value in an I6 field that follows another one runs into it ("     1123456"),
         // so the two read back as one number. Such values come from a deck whose fields were apart.
         {"wide location code", [](Project& p) { p.IC[1] = 1; p.NCLO[1] = 1; p.conc(1, 1) = {1, 123456, 3, 0, 0}; },
@@ -296,6 +298,93 @@ TEST(ProjectWriter, SaveThatWouldNotReadBackIsRefusedAndLeavesTheOldFile)
     EXPECT_EQ(back->N5, 99999);
 }
 
+// The refusal a save gets before anything is asked: the first text, in the file's order, and its first
+// character GBK lacks; the writer refuses with the same words.
+TEST(ProjectWriter, GbkRefusalNamesTheFirstTextAndCharacterGbkLacks)
+{
+    struct Case {
+        const char* what;
+        void (*spoil)(Project&);
+        std::optional<std::string> refusal;
+    };
+    const Case cases[] = {
+        {"sound", [](Project&) {}, std::nullopt},
+        {"title before user name", [](Project& p) { p.user_name = "한"; p.title = "桥😀한"; },
+         "标题含有 GBK 以外的字符 😀, 无法存贮"},
+        {"user name", [](Project& p) { p.user_name = "김"; }, "用户姓名含有 GBK 以外的字符 김, 无法存贮"},
+        {"description", [](Project& p) { p.stage_name[2] = "吊한装"; }, "阶段 2 的文字说明含有 GBK 以外的字符 한, 无法存贮"},
+        {"description beyond the stages", [](Project& p) { p.stage_name[3] = "한"; }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto p = small_project(3, 1);
+        c.spoil(*p);
+        EXPECT_EQ(model::gbk_refusal(*p), c.refusal);
+        if (c.refusal)
+            try {
+                model::check_project_writable(*p);
+                ADD_FAILURE() << "not refused by the writer";
+            } catch (const kuvo::RunError& e) {
+                EXPECT_EQ(e.what(), *c.refusal);
+            }
+    }
+}
+
+// The file holds a cable element type as the type minus 2 and the reader adds 2 to every type, while
+// the writer takes 2 off only types above 1: a type below 2 would come back 2 higher on every save,
+// so such a save is refused, naming the span; every other type reads back as it is.
+TEST(ProjectWriter, CableTypeBelowTwoIsRefusedOthersReadBackAsTheyAre)
+{
+    const fs::path dir = fs::current_path() / "cable_types";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "types.kuv";
+    struct Case {
+        int span, type;
+        bool saved;
+    };
+    const Case cases[] = {{1, -3, false}, {2, -1, false}, {3, 0, false}, {5, 1, false},
+                          {1, 2, true},   {4, 3, true},   {5, 4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("M" + std::to_string(c.span) + " = " + std::to_string(c.type));
+        text::write_file_safely(file, "old contents\r\n");
+        auto p = small_project(3, 1);
+        p->M(c.span) = c.type;
+        const std::string span = "主缆第 " + std::to_string(c.span) + " 跨";
+        try {
+            model::write_project(*p, file);
+            EXPECT_TRUE(c.saved) << "the save was not refused";
+        } catch (const kuvo::RunError& e) {
+            EXPECT_FALSE(c.saved) << e.what();
+            EXPECT_NE(std::string(e.what()).find(span + ": 单元类型 M" + std::to_string(c.span)), std::string::npos)
+                << e.what();
+            EXPECT_EQ(text::read_file(file), "old contents\r\n");
+            continue;
+        }
+        auto back = std::make_unique<Project>();
+        model::read_project(*back, file);
+        EXPECT_EQ(back->M(c.span), c.type);
+        EXPECT_TRUE(model::project_file_text(*back) == text::read_file(file));
+    }
+
+    // A file holding -3 reads as type -1; its save is refused and the file stays as it was.
+    std::string stored = model::project_file_text(*small_project(3, 1));
+    const std::string types = "M5\r\n     0     0";
+    ASSERT_NE(stored.find(types), std::string::npos);
+    stored.replace(stored.find(types), types.size(), "M5\r\n     0    -3");
+    text::write_file_safely(file, stored);
+    auto p = std::make_unique<Project>();
+    model::read_project(*p, file);
+    EXPECT_EQ(p->M2, -1);
+    try {
+        model::write_project(*p, file);
+        ADD_FAILURE() << "a type -1 was saved";
+    } catch (const kuvo::RunError& e) {
+        EXPECT_STREQ(e.what(), "主缆第 2 跨: 单元类型 M2 = -1 小于 2, 读回时将成为 1, 无法存贮");
+    }
+    EXPECT_TRUE(text::read_file(file) == stored);
+}
+
 TEST(ProjectWriter, TextsWithBytesGbkDoesNotDefineAreWrittenBackAsReadUnlessChanged)
 {
     auto demo = std::make_unique<Project>();
@@ -319,6 +408,7 @@ TEST(ProjectWriter, TextsWithBytesGbkDoesNotDefineAreWrittenBackAsReadUnlessChan
     model::read_project_text(*p, file);
     EXPECT_TRUE(model::project_file_text(*p) == file);
     EXPECT_NO_THROW(model::check_project_writable(*p)); // the "?" they show is not a character typed
+    EXPECT_EQ(model::gbk_refusal(*p), std::nullopt);
 
     // A text the user changed is written from what it holds now; the others keep their bytes.
     p->title = "新桥";

@@ -1,12 +1,12 @@
 #include <climits>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include "platform/base/errors.h"
 #include "platform/canvas/canvas.h"
+#include "support/gui_app.h"
 
 using namespace canvas;
 
@@ -253,14 +253,7 @@ TEST(Fonts, ProgramFontsMapToInstalledFamilies)
 
 class CanvasText : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "canvas_test";
-        static char* argv[] = {name, nullptr};
-        if (!qGuiApp)
-            new QGuiApplication(argc, argv); // lives to the end of the run
-    }
+    static void SetUpTestSuite() { ensure_gui_app(); }
 };
 
 TEST_F(CanvasText, DrawsFromTheUpperLeftCorner)

@@ -1,6 +1,9 @@
 // The modal stack: results, frame close, closing forms below, activation on show only, the error box.
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +18,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/edit.h"
 #include "platform/forms/form.h"
+#include "platform/forms/save_road.h"
 #include "support/forms_driver.h"
 
 using forms::ModalResult;
@@ -135,6 +139,53 @@ TEST_F(ModalForms, AnEscapedErrorGoesToTheErrorBoxAndTheProgramGoesOn)
     ASSERT_EQ(dialogs.log.size(), 2u);
     EXPECT_EQ(dialogs.log[0], "message KUVO | Invalid numeric input -> OK");
     EXPECT_EQ(dialogs.log[1], "message KUVO | x -> OK");
+}
+
+// A frame close that the form's close query refuses, or that the query fails in, leaves the form open
+// and in its loop; the next frame close asks again.
+TEST_F(ModalForms, AFrameCloseTheQueryDoesNotAllowKeepsTheFormOpen)
+{
+    app.set_title("KUVO");
+    struct Case {
+        const char* what;
+        std::function<void(Lower&)> set_query;
+        std::vector<std::string> replies; // for one frame close
+        std::vector<std::string> log;     // of one frame close
+    };
+    const Case cases[] = {
+        {"a change, the save question's name cancelled",
+         [](Lower& l) {
+             forms::leave_on_frame_close(l, [] { return true; }, [&l] {
+                 if (!forms::ask_to_save() || forms::save_as({"kcf", ""}, [](const std::filesystem::path&) {}))
+                     l.close();
+             });
+         },
+         {"Yes", "input:cancel"},
+         {"message Information |  是 否 存 贮 ? -> Yes", "input  提 示 框  | 存 贮 到 文 件(.kcf): |  -> input:cancel"}},
+        // Shown as any handler's error is, in the error box titled with the application's title.
+        {"a query that throws", [](Lower& l) { l.OnCloseQuery = [](bool&) { throw std::runtime_error("no query"); }; },
+         {"OK"},
+         {"message KUVO | no query -> OK"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDialogs dialogs;
+        c.set_query(*lower);
+        std::vector<std::string> expected;
+        on_form<Lower>([&](Lower& l) {
+            for (int round = 1; round <= 2; ++round) {
+                SCOPED_TRACE(round);
+                for (const std::string& r : c.replies)
+                    dialogs.reply(r);
+                l.window()->close(); // the window frame
+                expected.insert(expected.end(), c.log.begin(), c.log.end());
+                EXPECT_EQ(dialogs.log, expected);
+                EXPECT_TRUE(l.in_modal_loop() && !l.closing());
+            }
+            l.close();
+        });
+        lower->show_modal();
+    }
 }
 
 TEST_F(ModalForms, F1OpensTheFormsHelpTopic)

@@ -102,7 +102,7 @@ TEST(Start, AProgramThatCannotBeStartedIsTold)
     };
     const Case cases[] = {
         {"kuvoq.exe", nullptr, "找 不 到 程 序 kuvoq ,无 法 启 动 ! 查 找 范 围 : " + own + ", " + bin.string()},
-        {"kuvop.exe", nullptr, "程 序 " + (bin / "kuvop").string() + " 无 法 启 动 : I/O error 8"},
+        {"kuvop.exe", nullptr, "程 序 " + (bin / "kuvop").string() + " 无 法 启 动 : I/O error 8 (Exec format error)"},
         {"write kuvow.out", nullptr,
          "找 不 到 文 本 查 看 程 序 xdg-open ,无 法 打 开 kuvow.out ! 查 找 范 围 : " + bin.string() +
              " (查 看 程 序 由 KUVO_TEXT_VIEWER 指 定)"},

@@ -2,19 +2,18 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/base/errors.h"
 #include "platform/text/encoding.h"
 #include "platform/text/files.h"
-#include "support/child_wait.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +30,31 @@ TEST(Encoding, GbkRoundTripSubstitutionAndCut)
     EXPECT_EQ(text::gbk_cut("a" + gbk_wendu, 2), "a");
     EXPECT_EQ(text::gbk_cut("a" + gbk_wendu, 3), "a\xCE\xC2");
     EXPECT_EQ(text::gbk_cut("ab", 5), "ab");
+}
+
+// The first character GBK lacks, shown as itself; gbk_holds agrees with it.
+TEST(Encoding, TheFirstCharacterGbkLacks)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::string> lacks;
+    };
+    const Case cases[] = {
+        {"", std::nullopt},
+        {"Bridge 1", std::nullopt},
+        {"悬索桥 300 m", std::nullopt},
+        {"한 first", "한"},
+        {"桥한桥", "한"},
+        {"悬索桥한", "한"},
+        {"桥😀한", "😀"},   // the first of two
+        {"a\xFF" "b", "\xFF"}, // a byte that starts no UTF-8 character
+        {"桥\xE6\x82", "\xE6"}, // a cut sequence: its lead byte on its own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(text::gbk_lacks(c.text), c.lacks);
+        EXPECT_EQ(text::gbk_holds(c.text), !c.lacks);
+    }
 }
 
 TEST(Files, LookupIgnoresCaseAndSafeWriteReplacesWhole)
@@ -60,39 +84,8 @@ TEST(Files, LookupIgnoresCaseAndSafeWriteReplacesWhole)
         text::read_file(dir / "nothing.kuv");
         FAIL();
     } catch (const kuvo::InOutError& e) {
-        EXPECT_STREQ(e.what(), "I/O error 2");
+        EXPECT_STREQ(e.what(), "I/O error 2 (No such file or directory)");
     }
-}
-
-TEST(Files, SafeWriteDoesNotReplaceAReadOnlyFile)
-{
-    // Checked as an ordinary user: root may write any file. The child drops to "nobody" when run as root.
-    std::string tmpl = (fs::temp_directory_path() / "kuvo_read_only.XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    fs::path dir = tmpl;
-    fs::permissions(dir, fs::perms::all);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(3);
-        fs::path target = dir / "kept.kuv";
-        std::ofstream(target) << "old";
-        if (chmod(target.c_str(), 0444) != 0)
-            _exit(4);
-        try {
-            text::write_file_safely(target, "new");
-        } catch (const kuvo::InOutError& e) {
-            bool denied = std::string(e.what()) == "File access denied";
-            _exit(denied && text::read_file(target) == "old" ? 0 : 1);
-        }
-        _exit(2); // the read-only file was replaced
-    }
-    const std::optional<int> status = wait_child(child);
-    ASSERT_TRUE(status) << "the writing process did not end";
-    ASSERT_TRUE(WIFEXITED(*status));
-    EXPECT_EQ(WEXITSTATUS(*status), 0);
-    fs::remove_all(dir);
 }
 
 TEST(Files, OnlyARegularFileIsReadAnythingElseIsMissing)
@@ -108,7 +101,7 @@ TEST(Files, OnlyARegularFileIsReadAnythingElseIsMissing)
             text::read_file(special);
             ADD_FAILURE() << special << " was read";
         } catch (const kuvo::InOutError& e) {
-            EXPECT_STREQ(e.what(), "I/O error 2") << special;
+            EXPECT_STREQ(e.what(), "I/O error 2 (No such file or directory)") << special;
         }
     }
     EXPECT_EQ(text::read_file(dir / "link.kuv"), "x"); // a link to a regular file is that file

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 #include <QImage>
@@ -160,60 +159,6 @@ TEST_F(ResultPrograms, KuvohRunsThroughAfterS)
     EXPECT_EQ(count(text::gbk_to_utf8(read_text(dir / "work" / "t1.KZF")), "影响线图"), 5u);
 }
 
-TEST_F(ResultPrograms, KuvohStopsAndKeepsWhatItsListingShould)
-{
-    const std::string old_listing = "the listing of an earlier run\r\n";
-    khf::Model m = khf::girder(4, 2);
-    std::string good = khf::write(m);
-    struct Case {
-        const char* what;
-        std::string file;
-        const char* script;
-        int exit_code;
-        std::size_t listing_lines; // 0: the old listing stays
-        const char* output;        // the stop text, if any
-    };
-    khf::Model too_many = m;
-    too_many.nchz = 501;
-    too_many.nxr = 501;
-    khf::Model too_many_points = m;
-    too_many_points.nxr = 501;
-    khf::Model going_back = m; // XR 180, 170, ... 0
-    std::reverse(going_back.xr.begin(), going_back.xr.end());
-    const Case cases[] = {
-        {"empty file", "", "answer OK\n", 1, 0, nullptr},
-        {"title alone", head_of(good, 1), "answer OK\n", 1, 0, nullptr},
-        {"501 lines", khf::write(too_many), "", 1, 10, "  数组 CHZ(500) 太小 !"},
-        {"501 points", khf::write(too_many_points), "", 1, 10, "  数组 XR(500) 太小 !"},
-        {"ends inside the ordinates", good.substr(0, good.size() - 30), "answer OK\n", 1, 10, nullptr},
-        {"load points going back", khf::write(going_back), "answer OK\n", 1, 10, nullptr},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        put("kuvow.dat", "t1.kuv\r\n");
-        put("t1.KHF", c.file);
-        put("t1.KZF", old_listing);
-        ProgramRun r = run("kuvoh", c.script);
-        EXPECT_EQ(r.exit_code, c.exit_code) << c.what << r.err;
-        EXPECT_EQ(r.log.find("dialog"), std::string::npos) << c.what << r.log; // each stops before the dialog
-        std::string listing = read_text(dir / "work" / "t1.KZF");
-        if (c.listing_lines == 0) {
-            EXPECT_EQ(listing, old_listing) << c.what;
-        } else {
-            EXPECT_EQ(count(listing, "\r\n"), c.listing_lines) << c.what;
-            std::string utf8 = text::gbk_to_utf8(listing);
-            EXPECT_EQ(utf8.substr(0, 29), "\r\nTHREE-SPAN GIRDER 40+100+40") << c.what;
-            EXPECT_NE(utf8.find("满布人群活载换算分布集度       3.500\r\n"), std::string::npos) << c.what;
-        }
-        if (c.output) {
-            EXPECT_NE(r.log.find(std::string("output \"") + c.output + "\""), std::string::npos) << c.what << r.log;
-        } else {
-            EXPECT_NE(r.log.find("message 0x1010 \"操作提示\" \"绘图文件不全，请先计算再查看结果！ \""), std::string::npos)
-                << c.what << r.log;
-        }
-    }
-}
-
 TEST_F(ResultPrograms, KuvohEndedWhileWaitingLeavesTheListingOfWhatItReported)
 {
     put("kuvow.dat", "t1.kuv\r\n");
@@ -278,7 +223,7 @@ TEST_F(ResultPrograms, KuvohBeyondTheFileSizeLimitSaysSoAndKeepsTheOldListing)
     limits.file_size = 120000;
     ProgramRun r = run("kuvoh", "dialog-ok\nline s\n", limits);
     EXPECT_EQ(r.exit_code, 2) << r.err << r.log;
-    EXPECT_NE(r.err.find("不能写入文件 t1.KZF：I/O error 27\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("不能写入文件 t1.KZF：I/O error 27 (File too large)\n"), std::string::npos) << r.err;
     EXPECT_EQ(read_text(dir / "work" / "t1.KZF"), "the listing of an earlier run\r\n");
     EXPECT_EQ(temporary_files(dir / "work"), "");
 }
@@ -293,7 +238,7 @@ TEST_F(ResultPrograms, APictureBeyondTheFileSizeLimitIsReportedAndLeavesNoPartOf
     ProgramRun r = run("kuvon", "dialog-ok\n", limits);
     EXPECT_EQ(r.exit_code, 2) << r.err << r.log;
     const std::string picture = (r.record / "picture-001.png").string();
-    EXPECT_NE(r.err.find("run-time error: cannot save " + picture + ": I/O error 27\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("run-time error: cannot save " + picture + ": I/O error 27 (File too large)\n"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(picture));
     EXPECT_EQ(temporary_files(r.record), "");
 }

@@ -75,8 +75,6 @@ TEST(Listing, LineKindsByTheirFirst23Bytes)
     auto g = [](const char* utf8) { return text::utf8_to_gbk(utf8); };
     EXPECT_TRUE(is_stage_header(g("              ****** 第 3 阶段")));
     EXPECT_FALSE(is_stage_header(g("             ****** 第 3 阶段")));
-    EXPECT_TRUE(is_force_section(g(" 结构各部位单元累计内力")));
-    EXPECT_FALSE(is_force_section(g(" 结构各部位单元累计内")));
     struct Case {
         const char* line;
         std::optional<int> number;

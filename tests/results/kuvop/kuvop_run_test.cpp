@@ -2,6 +2,7 @@
 // picture per listed stage, and a zoom in a redrawn coordinate picture.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "program_run.h"
@@ -40,6 +41,19 @@ protected:
     }
 };
 
+// The demo's drawing file in the working directory.
+class KuvopOnTheDemo : public ResultPrograms {
+protected:
+    void SetUp() override
+    {
+        ResultPrograms::SetUp();
+        const fs::path demo = fs::path(std::getenv("KUVO_SOURCE_DIR")) / "examples/demo";
+        put("kuvow.dat", "demo.kuv\r\n");
+        for (const char* name : {"demo.KPF", "demo.kuv"})
+            put(name, read_text(demo / name));
+    }
+};
+
 } // namespace
 
 TEST_F(KuvopRun, KuvopDrawsTheDiscretisationAndEveryListedStage)
@@ -71,4 +85,18 @@ TEST_F(KuvopRun, KuvopZoomsWithPixelsFarOutsideTheWindow)
                                 "line\nline\nline\nline\n");
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(titles(r.log).size(), 4u) << r.log;
+}
+
+TEST_F(KuvopOnTheDemo, ZoomOnOnePixelOutsideThePictureDrawsNothingThere)
+{
+    // Both corners of the zoom on the same pixel outside the picture: its one-pixel rectangle is cut to
+    // the picture (a pixel beyond the window is brought in to 16384 first). Then stage 4 alone.
+    for (const char* pixel : {"-1 -1", "5000 5000", "2147483647 2147483647", "-2147483648 -2147483648"}) {
+        const std::string click = std::string("mouse left ") + pixel + "\n";
+        ProgramRun r = run("kuvop", "dialog-click 1018\nanswer OK\n" + click + click + "dialog 1019 4 0\ndialog-ok\nline\nline\n");
+        EXPECT_EQ(r.exit_code, 0) << pixel << "\n" << r.err;
+        EXPECT_EQ(count(r.log, click), 2u) << pixel;
+        EXPECT_EQ(titles(r.log), (std::vector<std::string>{"  结 构 单 元 离 散 图", "第  4 阶 段 结 构 位 移 图"}))
+            << pixel << "\n" << r.log;
+    }
 }
